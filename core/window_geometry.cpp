@@ -1,0 +1,19 @@
+#include "core/window_geometry.h"
+
+#include <cstdlib>
+
+namespace quornix {
+
+WindowGeometry RestoredGeometry(const std::string& left, const std::string& top,
+                                const std::string& width, const std::string& height) {
+  WindowGeometry g;
+  g.left = std::atoi(left.c_str());
+  g.top = std::atoi(top.c_str());
+  g.width = std::atoi(width.c_str());
+  g.height = std::atoi(height.c_str());
+  if (g.left < 0) g.left = 20;
+  if (g.top < 0) g.top = 20;
+  return g;
+}
+
+}  // namespace quornix

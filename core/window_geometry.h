@@ -1,0 +1,18 @@
+#pragma once
+#include <string>
+
+namespace quornix {
+
+struct WindowGeometry {
+  int left = 0;
+  int top = 0;
+  int width = 0;
+  int height = 0;
+};
+
+// Geometry as saved in the settings texts: each value through atoi, and a
+// negative left or top (saved while hidden in the tray) replaced by 20.
+WindowGeometry RestoredGeometry(const std::string& left, const std::string& top,
+                                const std::string& width, const std::string& height);
+
+}  // namespace quornix

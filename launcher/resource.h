@@ -1,0 +1,13 @@
+#pragma once
+// Resource ids of the launcher.
+#define IDD_ABOUTBOX 100
+#define IDS_ABOUTBOX 101
+#define IDD_LAUNCHER_WINDOW 102
+#define IDR_MAINFRAME 128
+
+#define IDC_HIDDEN_TEST_BUTTON 1000
+#define IDC_TOOL_TREE 1002
+#define IDC_CATALOGUE_PANE 1003
+#define IDC_HIDDEN_COMMAND_BUTTON 1004
+#define IDC_HIDDEN_PANE 1010
+#define IDC_ABOUT_TEXT 1020

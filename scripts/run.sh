@@ -1,0 +1,48 @@
+#!/usr/bin/env bash
+# Builds everything and runs quornix.exe under Wine against the bundled demo server.
+# On $DISPLAY when one is set (until you close the launcher); otherwise on a private
+# Xvfb, leaving a screenshot of the main window in build/run/screenshot.png.
+set -euo pipefail
+top=$(cd "$(dirname "$0")/.." && pwd)
+cd "$top"
+
+bash scripts/setup.sh
+bash scripts/build.sh >/dev/null
+
+# A program directory of its own, as an installation would look.
+install_dir="$top/build/run"
+mkdir -p "$install_dir/datas"
+cp build/windows/bin/quornix.exe "$install_dir/"
+
+source scripts/wine-env.sh
+server_pid=""
+cleanup() {
+  [ -n "$server_pid" ] && kill "$server_pid" 2>/dev/null || true
+  if [ -n "${QUORNIX_XVFB_PID:-}" ]; then
+    wineserver -k >/dev/null 2>&1 || true
+    kill "$QUORNIX_XVFB_PID" 2>/dev/null || true
+  fi
+}
+trap cleanup EXIT
+
+python3 server/demo_server.py --port 8360 server/demo >"$top/build/run/server.log" 2>&1 &
+server_pid=$!
+
+quornix_display
+quornix_wine_prefix
+(cd "$install_dir" && wine quornix.exe) &
+launcher_pid=$!
+
+if [ -z "${QUORNIX_XVFB_PID:-}" ]; then
+  echo "quornix runs on $DISPLAY; close its window to end."
+  wait "$launcher_pid" || true
+  exit 0
+fi
+
+for _ in $(seq 1 150); do
+  xwininfo -root -tree 2>/dev/null | grep -q 'Vardeko工具2010' && break
+  sleep 0.2
+done
+sleep 2  # let the first paint finish
+import -window root "$install_dir/screenshot.png"
+echo "screenshot of the main window: $install_dir/screenshot.png"
