@@ -90,6 +90,15 @@ TEST_F(Launcher, RestoresSavedGeometryAndLaysOutItsChildren) {
   EXPECT_EQ(pane.bottom - pane.top, 400 - 36);
 }
 
+// A first start has no saved geometry: the window keeps the size of its template.
+TEST_F(Launcher, WithoutSavedGeometryKeepsItsTemplateSize) {
+  HWND window = Start();
+  ASSERT_NE(window, nullptr);
+  RECT r = WindowRectOf(window);
+  EXPECT_GT(r.right - r.left, 400);
+  EXPECT_GT(r.bottom - r.top, 250);
+}
+
 // Closed while hidden in the tray, the window was saved at (-w, -h).
 TEST_F(Launcher, NegativeSavedLeftAndTopRestoreTo20) {
   dir.SetSetting("winleft", "-640");
