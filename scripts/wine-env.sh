@@ -10,13 +10,15 @@ export WINEDLLOVERRIDES="mscoree,mshtml="
 
 # Creates the prefix once and lets Wine draw non-client areas itself (no window manager here).
 quornix_wine_prefix() {
-  if [ ! -f "$WINEPREFIX/.quornix-ready" ]; then
+  if [ ! -f "$WINEPREFIX/.quornix-ready-2" ]; then
     mkdir -p "$WINEPREFIX"
     wineboot -i >/dev/null 2>&1 || true
     wine reg add 'HKCU\Software\Wine\X11 Driver' /v Decorated /t REG_SZ /d N /f >/dev/null 2>&1
     wine reg add 'HKCU\Software\Wine\X11 Driver' /v Managed /t REG_SZ /d N /f >/dev/null 2>&1
+    # A crash prints its backtrace and ends the process instead of waiting on a dialog.
+    wine reg add 'HKCU\Software\Wine\WineDbg' /v ShowCrashDialog /t REG_DWORD /d 0 /f >/dev/null 2>&1
     wineserver -w
-    touch "$WINEPREFIX/.quornix-ready"
+    touch "$WINEPREFIX/.quornix-ready-2"
   fi
 }
 

@@ -97,7 +97,7 @@ TEST_F(Framework, PreTranslationRunsBeforeDispatch) {
 
 // Without an HTML engine (as here) the pane shows the page's text and still reports the load.
 TEST_F(Framework, WebPaneShowsPageTextWithoutBrowser) {
-  testing_support::ScratchProgramDir dir({});
+  testing_support::ScratchProgramDir dir{testing_support::ScratchProgramDir::NoPrograms{}};
   dir.WriteFile("page.html", "<html><head><title>T</title><script>x()</script></head><body><p>主程序 &amp; 工具</p></body></html>");
   ProbeDialog dialog;
   dialog.htmlFile = dir.File("page.html");

@@ -12,7 +12,9 @@ std::string BuildBinDir();
 // empty datas\ folder; removed again at destruction.
 class ScratchProgramDir {
  public:
+  struct NoPrograms {};
   explicit ScratchProgramDir(std::initializer_list<const char*> programs = {"quornix.exe"});
+  explicit ScratchProgramDir(NoPrograms) : ScratchProgramDir(std::initializer_list<const char*>()) {}
   ~ScratchProgramDir();
   ScratchProgramDir(const ScratchProgramDir&) = delete;
   ScratchProgramDir& operator=(const ScratchProgramDir&) = delete;
