@@ -1,11 +1,16 @@
 #include "launcher/launcher_window.h"
 
 #include "common/settings_store.h"
+#include "core/url_escape.h"
 #include "framework/web_pane.h"
 #include "launcher/about_dialog.h"
+#include "launcher/catalogue_worker.h"
+#include "framework/worker.h"
 #include "launcher/launcher_app.h"
 #include "launcher/launcher_messages.h"
+#include "launcher/plugin_download_dialog.h"
 #include "launcher/resource.h"
+#include "launcher/tool_tree.h"
 #include "launcher/window_placement.h"
 #include "launcher/working_set.h"
 #include "skin/engine/skin_engine.h"
@@ -18,6 +23,10 @@ const char LauncherWindow::kCaption[] = "Vardeko工具2010";
 
 namespace {
 HWND publishedMainWindow = nullptr;
+// Each unload request waits on a timer of its own, so the window stays responsive.
+constexpr UINT_PTR kFirstUnloadTimer = 2000;
+constexpr UINT_PTR kLastUnloadTimer = 2999;
+constexpr UINT kUnloadDelayMs = 2000;
 }
 
 HWND PublishedMainWindow() { return publishedMainWindow; }
@@ -29,7 +38,13 @@ const framework::MessageEntry<LauncherWindow> LauncherWindow::kMessages[] = {
     {WM_GETMINMAXINFO, 0, 0, &LauncherWindow::OnGetMinMaxInfo, After::kHandled},
     {WM_SIZE, 0, 0, &LauncherWindow::OnSize, After::kDefault},
     {WM_DESTROY, 0, 0, &LauncherWindow::OnDestroy, After::kDefault},
-    {WM_TIMER, TRIM_TIMER_ID, 0, &LauncherWindow::OnTimer, After::kDefault},
+    {WM_MOVE, 0, 0, &LauncherWindow::OnMove, After::kDefault},
+    {WM_TIMER, 0, 0, &LauncherWindow::OnTimer, After::kDefault},
+    {WM_LOADPLUGINS, 0, 0, &LauncherWindow::OnLoadPlugins, After::kHandled},
+    {WM_REFRESHTREE, 0, 0, &LauncherWindow::OnRefreshTree, After::kHandled},
+    {WM_UNLOADPLUGIN, 0, 0, &LauncherWindow::OnUnloadPlugin, After::kHandled},
+    {WM_NOTIFY, IDC_TOOL_TREE, NM_DBLCLK, &LauncherWindow::OnToolDoubleClick, After::kHandled},
+    {WM_COMMAND, IDC_HIDDEN_COMMAND_BUTTON, BN_CLICKED, &LauncherWindow::OnAttachTimerSkin, After::kHandled},
     {WM_COMMAND, IDC_HIDDEN_TEST_BUTTON, BN_CLICKED, &LauncherWindow::OnTestButton, After::kHandled},
     {WM_COMMAND, IDC_CATALOGUE_PANE, framework::kWebPaneDocumentComplete, &LauncherWindow::OnCatalogueLoaded,
      After::kHandled},
@@ -37,7 +52,9 @@ const framework::MessageEntry<LauncherWindow> LauncherWindow::kMessages[] = {
 
 LauncherWindow::LauncherWindow()
     : Dialog(IDD_LAUNCHER_WINDOW, nullptr),
-      icon_(LoadIconA(GetModuleHandleA(nullptr), MAKEINTRESOURCEA(IDR_MAINFRAME))) {}
+      icon_(LoadIconA(GetModuleHandleA(nullptr), MAKEINTRESOURCEA(IDR_MAINFRAME))),
+      plugins_(LauncherApp::Get()->ProgramDir()),
+      nextUnloadTimer_(kFirstUnloadTimer) {}
 
 LauncherWindow::~LauncherWindow() { publishedMainWindow = nullptr; }
 
@@ -67,13 +84,20 @@ bool LauncherWindow::OnInitDialog() {
   MoveToSavedGeometry(Handle(), SettingsPath());
   Relayout();
 
-  // The tray icon, CatalogueWorker and UpdateCheckWorker start here once those features exist.
+  // The tray icon is created here once the tray feature exists.
+  StartWorkers();
 
   SetTimer(Handle(), TRIM_TIMER_ID, kTrimPeriodMs, nullptr);
   PostMessageA(Handle(), WM_REFRESHTREE, 0, 0);
   if (SettingIs(SettingsPath(), "mini", "1")) PostMessageA(Handle(), WM_SYSCOMMAND, SC_MINIMIZE, 0);
   LoadHiddenPageOnce();
   return true;
+}
+
+void LauncherWindow::StartWorkers() {
+  if (HANDLE worker = framework::StartWorker(CatalogueWorker)) CloseHandle(worker);
+  else MessageBoxA(Handle(), "创建更新线程失败!", nullptr, MB_OK);
+  // UpdateCheckWorker starts here once the update check exists.
 }
 
 void LauncherWindow::AddAboutToSystemMenu() {
@@ -148,19 +172,74 @@ LRESULT LauncherWindow::OnGetMinMaxInfo(WPARAM, LPARAM lParam) {
 
 LRESULT LauncherWindow::OnSize(WPARAM, LPARAM) {
   Relayout();
-  // Tool windows hear of the new size here once tools can be hosted.
+  plugins_.NotifySized();
+  return 0;
+}
+
+LRESULT LauncherWindow::OnMove(WPARAM, LPARAM) {
+  RECT r;
+  GetWindowRect(Handle(), &r);
+  int dx = r.left - lastPosition_.x;
+  int dy = r.top - lastPosition_.y;
+  lastPosition_ = {r.left, r.top};
+  plugins_.NotifyMoved(dx, dy);
   return 0;
 }
 
 LRESULT LauncherWindow::OnDestroy(WPARAM, LPARAM) {
-  // Removing the tray icon and releasing tool modules come first here once those exist.
+  // Removing the tray icon comes first here once the tray feature exists.
+  plugins_.ReleaseAll();
   SaveGeometry(Handle(), SettingsPath());
   KillTimer(Handle(), TRIM_TIMER_ID);
   return 0;
 }
 
-LRESULT LauncherWindow::OnTimer(WPARAM, LPARAM) {
+LRESULT LauncherWindow::OnTimer(WPARAM timer, LPARAM) {
+  if (timer == TRIM_TIMER_ID) TrimWorkingSet();
+  else if (timer >= kFirstUnloadTimer && timer <= kLastUnloadTimer) ReleaseUnloadedTool(timer);
+  return 0;
+}
+
+LRESULT LauncherWindow::OnLoadPlugins(WPARAM, LPARAM) {
+  plugins_.ReopenTools(Handle());
   TrimWorkingSet();
+  return 0;
+}
+
+LRESULT LauncherWindow::OnRefreshTree(WPARAM, LPARAM) {
+  std::string dir = LauncherApp::Get()->ProgramDir();
+  if (RebuildToolTree(tree_, dir + "datas\\nlist.txt")) {
+    std::string page = dir + "datas\\softindex.html";
+    framework::WebPaneNavigate(cataloguePane_, page.c_str());
+  }
+  return 0;
+}
+
+// The tool wrote its slot as pluginid before asking; the slot is read when its module is let go.
+LRESULT LauncherWindow::OnUnloadPlugin(WPARAM, LPARAM) {
+  SetTimer(Handle(), nextUnloadTimer_, kUnloadDelayMs, nullptr);
+  nextUnloadTimer_ = nextUnloadTimer_ == kLastUnloadTimer ? kFirstUnloadTimer : nextUnloadTimer_ + 1;
+  return 0;
+}
+
+void LauncherWindow::ReleaseUnloadedTool(UINT_PTR timer) {
+  KillTimer(Handle(), timer);
+  plugins_.Release(ReadSettingNumber(SettingsPath(), "pluginid"));
+}
+
+LRESULT LauncherWindow::OnToolDoubleClick(WPARAM, LPARAM) {
+  std::string tool = SelectedLabel(tree_, &lastDoubleClicked_);
+  if (tool.empty() || tool == kToolTreeRoot) return 0;
+  if (!plugins_.IsInstalled(tool)) {
+    PluginDownloadDialog download(Handle(), UrlEscape(tool), tool);
+    if (download.DoModal() != IDOK) return 0;
+  }
+  plugins_.OpenTool(tool, Handle());
+  return 0;
+}
+
+LRESULT LauncherWindow::OnAttachTimerSkin(WPARAM, LPARAM) {
+  if (HWND tool = plugins_.Window(1)) AttachShapedWindowSkin(tool, "timer");
   return 0;
 }
 

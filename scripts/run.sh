@@ -18,6 +18,7 @@ source scripts/wine-env.sh
 server_pid=""
 cleanup() {
   [ -n "$server_pid" ] && kill "$server_pid" 2>/dev/null || true
+  pkill -f 'demo_server.exe' 2>/dev/null || true
   if [ -n "${QUORNIX_XVFB_PID:-}" ]; then
     wineserver -k >/dev/null 2>&1 || true
     kill "$QUORNIX_XVFB_PID" 2>/dev/null || true
@@ -25,11 +26,11 @@ cleanup() {
 }
 trap cleanup EXIT
 
-python3 server/demo_server.py --port 8360 server/demo >"$top/build/run/server.log" 2>&1 &
-server_pid=$!
-
 quornix_display
 quornix_wine_prefix
+wine build/windows/bin/demo_server.exe --port 8360 'Z:'"$top/build/windows/demo-site" \
+  >"$install_dir/server.log" 2>&1 </dev/null &
+server_pid=$!
 (cd "$install_dir" && wine quornix.exe) &
 launcher_pid=$!
 

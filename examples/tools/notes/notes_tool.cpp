@@ -1,0 +1,115 @@
+// 便签: a notepad that docks to the right of the launcher and keeps its text.
+#include <windows.h>
+
+#include <string>
+
+#include "tool_support.h"
+
+namespace {
+
+const char kClass[] = "QuornixNotesTool";
+HMODULE module = nullptr;
+
+struct Notes {
+  int slot;
+  HWND host;
+  HWND edit;
+};
+
+std::string NotesFile() { return tool::DirectoryOf(module) + "datas\\notes.txt"; }
+
+void Load(HWND edit) {
+  HANDLE file = CreateFileA(NotesFile().c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING, 0, nullptr);
+  if (file == INVALID_HANDLE_VALUE) return;
+  DWORD size = GetFileSize(file, nullptr);
+  if (size != INVALID_FILE_SIZE && size < (1u << 20)) {
+    std::string text(size, '\0');
+    DWORD read = 0;
+    if (size == 0 || ReadFile(file, &text[0], size, &read, nullptr)) SetWindowTextA(edit, text.c_str());
+  }
+  CloseHandle(file);
+}
+
+void Save(HWND edit) {
+  int length = GetWindowTextLengthA(edit);
+  std::string text(length + 1, '\0');
+  GetWindowTextA(edit, &text[0], length + 1);
+  text.resize(length);
+  // Written beside and moved into place, so a crash never leaves half a note.
+  std::string temp = NotesFile() + ".tmp";
+  HANDLE file = CreateFileA(temp.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, 0, nullptr);
+  if (file == INVALID_HANDLE_VALUE) return;
+  DWORD written = 0;
+  BOOL ok = WriteFile(file, text.data(), static_cast<DWORD>(text.size()), &written, nullptr);
+  CloseHandle(file);
+  if (ok && written == text.size()) MoveFileExA(temp.c_str(), NotesFile().c_str(), MOVEFILE_REPLACE_EXISTING);
+  else DeleteFileA(temp.c_str());
+}
+
+// Docked: the launcher's right edge, its top and its height.
+void Dock(HWND window, HWND host) {
+  RECT r;
+  GetWindowRect(host, &r);
+  SetWindowPos(window, nullptr, r.right + 4, r.top, 240, r.bottom - r.top, SWP_NOZORDER | SWP_NOACTIVATE);
+}
+
+LRESULT CALLBACK NotesProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+  Notes* notes = reinterpret_cast<Notes*>(GetWindowLongPtrA(window, GWLP_USERDATA));
+  switch (message) {
+    case WM_NCCREATE:
+      SetWindowLongPtrA(window, GWLP_USERDATA,
+                        reinterpret_cast<LONG_PTR>(reinterpret_cast<CREATESTRUCTA*>(lParam)->lpCreateParams));
+      break;
+    case WM_SIZE:
+      if (notes && notes->edit) MoveWindow(notes->edit, 0, 0, LOWORD(lParam), HIWORD(lParam), TRUE);
+      return 0;
+    case WM_HOSTMOVED:
+      tool::MoveBy(window, tool::TakeHostMove(lParam));
+      return 0;
+    case WM_HOSTSIZED:
+      if (notes) Dock(window, notes->host);
+      return 0;
+    case WM_CLOSE:
+      if (notes) {
+        Save(notes->edit);
+        tool::Close(window, module, kClass, notes->slot, notes->host);
+      }
+      return 0;
+    case WM_NCDESTROY:
+      delete notes;
+      SetWindowLongPtrA(window, GWLP_USERDATA, 0);
+      break;
+  }
+  return DefWindowProcA(window, message, wParam, lParam);
+}
+
+}  // namespace
+
+extern "C" __declspec(dllexport) HWND __cdecl fnPlug(int slot, HWND host) {
+  WNDCLASSA wc = {};
+  wc.lpfnWndProc = NotesProc;
+  wc.hInstance = module;
+  wc.hCursor = LoadCursor(nullptr, IDC_ARROW);
+  wc.hbrBackground = reinterpret_cast<HBRUSH>(COLOR_WINDOW + 1);
+  wc.lpszClassName = kClass;
+  RegisterClassA(&wc);
+  Notes* notes = new Notes{slot, host, nullptr};
+  HWND window = CreateWindowExA(WS_EX_TOOLWINDOW, kClass, "便签", WS_POPUP | WS_CAPTION | WS_SYSMENU | WS_THICKFRAME,
+                                0, 0, 240, 300, host, nullptr, module, notes);
+  if (!window) {
+    delete notes;
+    return nullptr;
+  }
+  notes->edit = CreateWindowExA(0, "Edit", "", WS_CHILD | WS_VISIBLE | WS_VSCROLL | ES_MULTILINE | ES_AUTOVSCROLL |
+                                ES_WANTRETURN, 0, 0, 0, 0, window, nullptr, module, nullptr);
+  SendMessageA(notes->edit, WM_SETFONT, reinterpret_cast<WPARAM>(GetStockObject(DEFAULT_GUI_FONT)), FALSE);
+  Load(notes->edit);
+  Dock(window, host);
+  ShowWindow(window, SW_SHOWNOACTIVATE);
+  return window;
+}
+
+BOOL WINAPI DllMain(HINSTANCE instance, DWORD reason, LPVOID) {
+  if (reason == DLL_PROCESS_ATTACH) module = instance;
+  return TRUE;
+}

@@ -1,0 +1,55 @@
+#pragma once
+// Shared by the example tools: where their files are and how a tool closes.
+#include <windows.h>
+
+#include <string>
+
+#include "launcher/plugin_contract.h"
+
+namespace tool {
+
+inline std::string DirectoryOf(HMODULE module) {
+  char path[MAX_PATH] = {};
+  GetModuleFileNameA(module, path, sizeof path);
+  std::string dir = path;
+  return dir.substr(0, dir.find_last_of('\\') + 1);
+}
+
+// The tool's own settings: plugin\<tool>\datas\data.ini, beside its module.
+inline std::string OwnSettings(HMODULE module) { return DirectoryOf(module) + "datas\\data.ini"; }
+
+// The launcher's settings: datas\data.ini beside the launcher's executable.
+inline std::string HostSettings() { return DirectoryOf(nullptr) + "datas\\data.ini"; }
+
+// Takes the "dx,dy" of WM_HOSTMOVED and frees it, as the tool owns it.
+inline POINT TakeHostMove(LPARAM lParam) {
+  HostMovedText* moved = reinterpret_cast<HostMovedText*>(lParam);
+  POINT delta = {0, 0};
+  if (moved && moved->text) {
+    delta.x = atoi(moved->text);
+    const char* comma = strchr(moved->text, ',');
+    if (comma) delta.y = atoi(comma + 1);
+  }
+  FreeHostMovedText(moved);
+  return delta;
+}
+
+inline void MoveBy(HWND window, POINT delta) {
+  RECT r;
+  GetWindowRect(window, &r);
+  SetWindowPos(window, nullptr, r.left + delta.x, r.top + delta.y, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+}
+
+// The closing handshake: record the slot and that the tool is closed, go away, then ask
+// the launcher to let the module go (posted, so no code of this module runs by then).
+inline void Close(HWND window, HMODULE module, const char* windowClass, int slot, HWND host) {
+  char text[16];
+  wsprintfA(text, "%d", slot);
+  WritePrivateProfileStringA("0", "pluginid", text, HostSettings().c_str());
+  WritePrivateProfileStringA("0", "power", "off", OwnSettings(module).c_str());
+  DestroyWindow(window);
+  UnregisterClassA(windowClass, module);
+  PostMessageA(host, WM_UNLOADPLUGIN, 0, 0);
+}
+
+}  // namespace tool
