@@ -31,7 +31,7 @@ std::string TagName(const std::string& s, size_t pos) {
 
 bool IsBlockTag(const std::string& name) {
   static const char* const kBlocks[] = {"br", "p", "div", "li", "tr", "h1", "h2", "h3", "h4",
-                                        "h5", "h6", "table", "ul", "ol", "title", "hr", "dt", "dd"};
+                                        "h5", "h6", "table", "ul", "ol", "hr", "dt", "dd"};
   for (const char* b : kBlocks)
     if (name == b) return true;
   return false;
@@ -110,7 +110,7 @@ std::string PageText(const std::string& html) {
       std::string name = TagName(html, pos + (closing ? 2 : 1));
       size_t end = html.find('>', pos);
       pos = end == std::string::npos ? html.size() : end + 1;
-      if (!closing && (name == "script" || name == "style")) {
+      if (!closing && (name == "script" || name == "style" || name == "title")) {
         std::string close = "</" + name;
         size_t body_end = pos;
         while (body_end < html.size() && !StartsWithNoCase(html, body_end, close.c_str())) ++body_end;

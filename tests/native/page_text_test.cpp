@@ -17,6 +17,7 @@ TEST(PageText, Cases) {
       {"  lots   of\n\n blanks ", "lots of blanks"},
       {"<script>var x = '<p>';</script>shown", "shown"},
       {"<STYLE>p { color: red }</STYLE>shown", "shown"},
+      {"<head><title>Tab text</title></head><body>shown</body>", "shown"},
       {"<!-- hidden <p> -->shown", "shown"},
       {"&lt;tag&gt; &amp; &quot;q&quot;&nbsp;&#65;", "<tag> & \"q\" A"},
       {"&unknown; &#9999;", "&unknown; &#9999;"},

@@ -103,7 +103,7 @@ TEST_F(Framework, WebPaneShowsPageTextWithoutBrowser) {
   dialog.htmlFile = dir.File("page.html");
   EXPECT_EQ(dialog.DoModal(), 42);
   ASSERT_GE(dialog.seen.size(), 2u);
-  EXPECT_EQ(dialog.seen[1], "page:T\r\n主程序 & 工具");
+  EXPECT_EQ(dialog.seen[1], "page:主程序 & 工具");
 }
 
 DWORD WINAPI RecordThread(void* argument) {

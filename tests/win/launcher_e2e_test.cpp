@@ -32,7 +32,10 @@ std::string ChildText(HWND parent, int id) {
 
 class Launcher : public ::testing::Test {
  protected:
-  void SetUp() override { ASSERT_EQ(testing_support::FindLauncherWindow(), nullptr) << "a launcher is still running"; }
+  void SetUp() override {
+    ASSERT_EQ(testing_support::FindLauncherWindow(), nullptr) << "a launcher is still running";
+    dir.WriteFile("server.ini", "[server]\r\nhost=127.0.0.1:9\r\n");  // no server: nothing to fetch
+  }
   void TearDown() override {
     if (launcher.Running()) {
       EXPECT_TRUE(CloseLauncher(launcher));
