@@ -9,6 +9,7 @@ bash scripts/setup.sh
 bash scripts/build.sh
 
 ctest --preset native
+ctest --preset fuzz
 
 source scripts/wine-env.sh
 cleanup() {

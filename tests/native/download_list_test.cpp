@@ -62,6 +62,8 @@ TEST(DownloadList, LocalPathsStayInsideTheProgramDirectory) {
       {"datas\\x ", false},
       {"a\x01.txt", false},
       {"\x95\\x", true},  // 0x5C as the trail byte of a double-byte character is not a separator
+      {"\x81:x", false},    // ':' is never a trail byte, so it stays a drive or stream colon
+      {"\x81\\..\\x", true},  // the ".." here is the second half of a character's segment
   };
   for (const Case& c : cases) EXPECT_EQ(IsSafeLocalPath(c.path), c.safe) << c.path;
 }
