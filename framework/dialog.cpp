@@ -32,6 +32,8 @@ INT_PTR Dialog::DoModal() {
     if (reenableParent) EnableWindow(parent_, TRUE);
     return -1;
   }
+  // A modal dialog shows itself even when its template does not say WS_VISIBLE.
+  if (!IsWindowVisible(hwnd_)) ShowWindow(hwnd_, SW_SHOWNORMAL);
   RunModalLoop();
   // The parent gets the activation back before this window goes away, as with system modal dialogs.
   if (reenableParent) EnableWindow(parent_, TRUE);

@@ -3,6 +3,7 @@
 #include "common/settings_store.h"
 #include "core/url_escape.h"
 #include "framework/web_pane.h"
+#include "framework/window_helpers.h"
 #include "launcher/about_dialog.h"
 #include "launcher/catalogue_worker.h"
 #include "framework/worker.h"
@@ -11,6 +12,7 @@
 #include "launcher/plugin_download_dialog.h"
 #include "launcher/resource.h"
 #include "launcher/tool_tree.h"
+#include "launcher/update_check.h"
 #include "launcher/window_placement.h"
 #include "launcher/working_set.h"
 #include "skin/engine/skin_engine.h"
@@ -66,9 +68,10 @@ bool LauncherWindow::OnInitDialog() {
   cataloguePane_ = Item(IDC_CATALOGUE_PANE);
   hiddenPane_ = Item(IDC_HIDDEN_PANE);
 
-  AddAboutToSystemMenu();
-  SendMessageA(Handle(), WM_SETICON, ICON_BIG, reinterpret_cast<LPARAM>(icon_));
-  SendMessageA(Handle(), WM_SETICON, ICON_SMALL, reinterpret_cast<LPARAM>(icon_));
+  framework::AppendAboutItem(Handle(), IDS_ABOUTBOX, kAboutCommand);
+  if (HMENU systemMenu = GetSystemMenu(Handle(), FALSE))
+    EnableMenuItem(systemMenu, SC_MINIMIZE, MF_BYCOMMAND | MF_DISABLED | MF_GRAYED);
+  framework::SetWindowIcons(Handle(), icon_);
 
   app->SetMainWindow(Handle());
   publishedMainWindow = Handle();
@@ -97,19 +100,8 @@ bool LauncherWindow::OnInitDialog() {
 void LauncherWindow::StartWorkers() {
   if (HANDLE worker = framework::StartWorker(CatalogueWorker)) CloseHandle(worker);
   else MessageBoxA(Handle(), "创建更新线程失败!", nullptr, MB_OK);
-  // UpdateCheckWorker starts here once the update check exists.
-}
-
-void LauncherWindow::AddAboutToSystemMenu() {
-  HMENU systemMenu = GetSystemMenu(Handle(), FALSE);
-  if (!systemMenu) return;
-  char about[256] = {};
-  LoadStringA(GetModuleHandleA(nullptr), IDS_ABOUTBOX, about, sizeof about);
-  if (about[0]) {
-    AppendMenuA(systemMenu, MF_SEPARATOR, 0, nullptr);
-    AppendMenuA(systemMenu, MF_STRING, kAboutCommand, about);
-  }
-  EnableMenuItem(systemMenu, SC_MINIMIZE, MF_BYCOMMAND | MF_DISABLED | MF_GRAYED);
+  if (HANDLE worker = framework::StartWorker(UpdateCheckWorker)) CloseHandle(worker);
+  else MessageBoxA(Handle(), "创建升级线程失败!", nullptr, MB_OK);
 }
 
 void LauncherWindow::LoadHiddenPageOnce() {
@@ -148,17 +140,8 @@ LRESULT LauncherWindow::OnSysCommand(WPARAM wParam, LPARAM lParam) {
 }
 
 LRESULT LauncherWindow::OnPaint(WPARAM wParam, LPARAM lParam) {
-  if (!IsIconic(Handle())) return DefWindowProcA(Handle(), WM_PAINT, wParam, lParam);
-  PAINTSTRUCT ps;
-  HDC dc = BeginPaint(Handle(), &ps);
-  SendMessageA(Handle(), WM_ICONERASEBKGND, reinterpret_cast<WPARAM>(dc), 0);
-  RECT client;
-  GetClientRect(Handle(), &client);
-  int x = (client.right - GetSystemMetrics(SM_CXICON) + 1) / 2;
-  int y = (client.bottom - GetSystemMetrics(SM_CYICON) + 1) / 2;
-  DrawIcon(dc, x, y, icon_);
-  EndPaint(Handle(), &ps);
-  return 0;
+  if (framework::PaintIconWhenMinimised(Handle(), icon_)) return 0;
+  return DefWindowProcA(Handle(), WM_PAINT, wParam, lParam);
 }
 
 LRESULT LauncherWindow::OnQueryDragIcon(WPARAM, LPARAM) { return reinterpret_cast<LRESULT>(icon_); }

@@ -211,6 +211,7 @@ TEST_F(Tools, FailedToolDownloadShowsWhichFileFailedAndInstallsNothing) {
   DoubleClickItem(tree, TreeChild(tree, 0));
   HWND dialog = nullptr;
   ASSERT_TRUE(WaitFor([&] { return (dialog = FindWindowA(nullptr, "下载对话框")) != nullptr; }));
+  EXPECT_TRUE(IsWindowVisible(dialog));
   EXPECT_TRUE(WaitFor([&] { return StatusText(dialog) == "probe.dll下载失败"; })) << StatusText(dialog);
   // The list's first file arrived but is not installed without the module.
   EXPECT_FALSE(Exists(site.install.File("plugin\\便签\\datas\\data.ini")));

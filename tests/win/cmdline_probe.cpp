@@ -1,0 +1,20 @@
+// Stands in for a program another one starts: records how it was started in
+// <own name>.started beside itself ("command line|show-window|flags"), then ends.
+#include <windows.h>
+
+#include <string>
+
+int WINAPI WinMain(HINSTANCE, HINSTANCE, LPSTR, int) {
+  char path[MAX_PATH] = {};
+  GetModuleFileNameA(nullptr, path, sizeof path);
+  STARTUPINFOA startup = {};
+  startup.cb = sizeof startup;
+  GetStartupInfoA(&startup);
+  std::string record = std::string(GetCommandLineA()) + "|" + std::to_string(startup.wShowWindow) + "|" +
+                       std::to_string(startup.dwFlags);
+  HANDLE file = CreateFileA((std::string(path) + ".started").c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, 0, nullptr);
+  DWORD written = 0;
+  WriteFile(file, record.data(), static_cast<DWORD>(record.size()), &written, nullptr);
+  CloseHandle(file);
+  return 0;
+}

@@ -1,0 +1,147 @@
+// The update as a user meets it: the launcher's question, update.exe's window, the
+// files renewed and the launcher started again.
+#include "support/launcher_site.h"
+
+#include <gtest/gtest.h>
+
+#include "core/update_answer.h"
+#include "support/process_fixture.h"
+#include "support/wait.h"
+
+namespace {
+
+using namespace testing_support;
+
+const std::string kToken = quornix::kHandOffToken;
+const char kUpdaterTitle[] = "自动升级程序-正在读取文件 请不要关闭 1.34";
+
+bool Exists(const std::string& path) { return GetFileAttributesA(path.c_str()) != INVALID_FILE_ATTRIBUTES; }
+
+class Updater : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    site.install.WriteFile("placeholder", "");
+    CopyFileA((BuildBinDir() + "update.exe").c_str(), site.install.File("update.exe").c_str(), FALSE);
+    CopyFileA((BuildBinDir() + "cmdline_probe.exe").c_str(), site.install.File("quornix.exe").c_str(), FALSE);
+    CreateDirectoryA(site.site.File("web").c_str(), nullptr);
+  }
+  LauncherSite site;
+  ChildProcess updater;
+};
+
+TEST_F(Updater, RenewsTheFilesAndStartsTheLauncherHidden) {
+  site.site.WriteFile("web\\up.txt", kToken + "a.dll-3,sub\\b.dat-4,");
+  site.site.WriteFile("主程序\\a.dll", "new");
+  CreateDirectoryA(site.site.File("主程序\\sub").c_str(), nullptr);
+  site.site.WriteFile("主程序\\sub\\b.dat", "newb");
+  site.install.WriteFile("a.dll", "old");
+  ASSERT_TRUE(updater.Start(site.install.Path(), "update.exe", "1.34"));
+  DWORD code = 99;
+  ASSERT_TRUE(updater.WaitForExit(60000, &code));
+  EXPECT_EQ(code, 0u);
+  EXPECT_EQ(site.install.ReadFile("a.dll"), "new");
+  EXPECT_EQ(site.install.ReadFile("sub\\b.dat"), "newb");
+  EXPECT_FALSE(Exists(site.install.File("a.dll.New")));
+  ASSERT_TRUE(WaitFor([&] { return Exists(site.install.File("quornix.exe.started")); }));
+  EXPECT_EQ(site.install.ReadFile("quornix.exe.started"), "quornix.exe|0|1");  // SW_HIDE, STARTF_USESHOWWINDOW
+}
+
+TEST_F(Updater, UnreachableServerRestartsTheLauncherAtOnce) {
+  site.install.WriteFile("server.ini", "[server]\r\nhost=127.0.0.1:9\r\n");
+  ASSERT_TRUE(updater.Start(site.install.Path(), "update.exe", "1.34"));
+  DWORD code = 99;
+  ASSERT_TRUE(updater.WaitForExit(60000, &code));
+  EXPECT_EQ(code, 0u);
+  EXPECT_TRUE(WaitFor([&] { return Exists(site.install.File("quornix.exe.started")); }));
+}
+
+// The updater renews its own file: it moves itself aside and the update completes.
+TEST_F(Updater, ReplacesItsOwnFile) {
+  site.site.WriteFile("web\\up.txt", kToken + "update.exe-9,");
+  site.site.WriteFile("主程序\\update.exe", "the next updater");
+  ASSERT_TRUE(updater.Start(site.install.Path(), "update.exe", "1.34"));
+  ASSERT_TRUE(updater.WaitForExit(60000));
+  EXPECT_EQ(site.install.ReadFile("update.exe"), "the next updater");
+  EXPECT_FALSE(Exists(site.install.File("update.exe.New")));
+  EXPECT_TRUE(WaitFor([&] { return Exists(site.install.File("quornix.exe.started")); }));
+}
+
+TEST_F(Updater, ShowsTheVersionInItsTitleIgnoresEnterAndEscAndCanBeClosed) {
+  site.site.WriteFile("web\\up.txt", kToken + "a.dll-3,");
+  site.site.WriteFile("主程序\\a.dll", std::string(64 * 1024, 'n'));
+  site.server.SetFault("a.dll", demo::Fault::kSlowBody);
+  site.install.WriteFile("a.dll", "old");
+  ASSERT_TRUE(updater.Start(site.install.Path(), "update.exe", "1.34"));
+  HWND window = nullptr;
+  ASSERT_TRUE(WaitFor([&] { return (window = FindWindowA(nullptr, kUpdaterTitle)) != nullptr; }));
+  for (WPARAM key : {VK_RETURN, VK_ESCAPE}) PostMessageA(window, WM_KEYDOWN, key, 1);
+  EXPECT_EQ(SendMessageA(window, WM_NULL, 0, 0), 0);
+  EXPECT_FALSE(updater.WaitForExit(1000));
+  // Closing while the file downloads ends the updater without starting the launcher.
+  PostMessageA(window, WM_CLOSE, 0, 0);
+  ASSERT_TRUE(updater.WaitForExit(20000));
+  EXPECT_EQ(site.install.ReadFile("a.dll"), "old");
+  EXPECT_FALSE(Exists(site.install.File("quornix.exe.started")));
+}
+
+class UpdateCheck : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    CreateDirectoryA(site.site.File("web").c_str(), nullptr);
+    // The server's update.exe stands in for the updater and records how it was started.
+    CopyFileA((BuildBinDir() + "cmdline_probe.exe").c_str(), site.site.File("主程序\\update.exe").c_str(), FALSE);
+  }
+  void TearDown() override {
+    if (launcher.Running()) {
+      EXPECT_TRUE(CloseLauncher(launcher));
+    }
+  }
+  HWND Start() {
+    EXPECT_TRUE(launcher.Start(site.install.Path(), "quornix.exe"));
+    return WaitForLauncherWindow();
+  }
+  HWND WaitForPrompt() {
+    HWND prompt = nullptr;
+    WaitFor([&] { return (prompt = FindWindowA(nullptr, "升级提示")) != nullptr && IsWindowVisible(prompt); });
+    return prompt;
+  }
+  LauncherSite site;
+  ChildProcess launcher;
+};
+
+TEST_F(UpdateCheck, AnswerWithoutTheTokenNeverAsks) {
+  site.site.WriteFile("web\\up.txt", "no update today " + kToken.substr(1));
+  ASSERT_NE(Start(), nullptr);
+  ASSERT_TRUE(WaitFor([&] { return site.server.CountRequests("up.asp?ver=134") == 1; }));
+  EXPECT_FALSE(WaitFor([&] { return FindWindowA(nullptr, "升级提示") != nullptr; }, 1500));
+}
+
+TEST_F(UpdateCheck, LaterChangesNothingAndUpgradeHandsOverToTheUpdater) {
+  site.site.WriteFile("web\\up.txt", "<html>" + kToken + "</html>");
+  HWND window = Start();
+  ASSERT_NE(window, nullptr);
+  HWND prompt = WaitForPrompt();
+  ASSERT_NE(prompt, nullptr);
+  // The question has no owner: the main window stays usable meanwhile.
+  EXPECT_EQ(GetWindow(prompt, GW_OWNER), nullptr);
+  EXPECT_TRUE(IsWindowEnabled(window));
+  PostMessageA(prompt, WM_COMMAND, MAKEWPARAM(IDCANCEL, BN_CLICKED), 0);
+  ASSERT_TRUE(WaitFor([&] { return !IsWindow(prompt); }));
+  EXPECT_FALSE(WaitFor([&] { return site.server.CountRequests("update.exe") > 0; }, 1000));
+  char caption[256] = {};
+  GetWindowTextA(window, caption, sizeof caption);
+  EXPECT_STREQ(caption, "Vardeko工具2010");
+  ASSERT_TRUE(CloseLauncher(launcher));
+  launcher.Kill();
+
+  window = Start();
+  ASSERT_NE(window, nullptr);
+  prompt = WaitForPrompt();
+  ASSERT_NE(prompt, nullptr);
+  PostMessageA(prompt, WM_COMMAND, MAKEWPARAM(IDOK, BN_CLICKED), 0);
+  ASSERT_TRUE(WaitFor([&] { return Exists(site.install.File("update.exe.started")); }, 20000));
+  EXPECT_EQ(site.install.ReadFile("update.exe.started"), "update.exe 1.34|0|1");
+  EXPECT_TRUE(launcher.WaitForExit(20000)) << "the launcher closes after the hand-off";
+}
+
+}  // namespace
