@@ -16,4 +16,10 @@ WindowGeometry RestoredGeometry(const std::string& left, const std::string& top,
   return g;
 }
 
+WindowGeometry KeepOnScreen(WindowGeometry g, int screenWidth, int screenHeight) {
+  if (g.left >= screenWidth) g.left = screenWidth - g.width > 0 ? screenWidth - g.width : 0;
+  if (g.top >= screenHeight) g.top = screenHeight - g.height > 0 ? screenHeight - g.height : 0;
+  return g;
+}
+
 }  // namespace quornix

@@ -15,4 +15,8 @@ struct WindowGeometry {
 WindowGeometry RestoredGeometry(const std::string& left, const std::string& top,
                                 const std::string& width, const std::string& height);
 
+// Puts a window whose saved left or top lies beyond the screen back onto it, keeping its
+// size: it then ends at the screen's right or bottom edge (never left of or above 0).
+WindowGeometry KeepOnScreen(WindowGeometry g, int screenWidth, int screenHeight);
+
 }  // namespace quornix

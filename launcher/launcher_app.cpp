@@ -43,10 +43,8 @@ bool LauncherApp::ActivateRunningInstance() {
     mutex_ = nullptr;
   }
   HWND running = FindWindowA(nullptr, LauncherWindow::kCaption);
-  ShowWindow(running, SW_SHOW);
-  WriteSetting(SettingsPath(), "mini", "0");
-  if (running) MoveToSavedGeometry(running, SettingsPath());
-  SetForegroundWindow(running);
+  if (running) ShowAtSavedGeometry(running, SettingsPath());
+  else WriteSetting(SettingsPath(), "mini", "0");
   return false;
 }
 

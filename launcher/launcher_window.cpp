@@ -6,6 +6,7 @@
 #include "framework/window_helpers.h"
 #include "launcher/about_dialog.h"
 #include "launcher/catalogue_worker.h"
+#include "launcher/close_behaviour_dialog.h"
 #include "framework/worker.h"
 #include "launcher/launcher_app.h"
 #include "launcher/launcher_messages.h"
@@ -47,6 +48,12 @@ const framework::MessageEntry<LauncherWindow> LauncherWindow::kMessages[] = {
     {WM_UNLOADPLUGIN, 0, 0, &LauncherWindow::OnUnloadPlugin, After::kHandled},
     {WM_NOTIFY, IDC_TOOL_TREE, NM_DBLCLK, &LauncherWindow::OnToolDoubleClick, After::kHandled},
     {WM_COMMAND, IDC_HIDDEN_COMMAND_BUTTON, BN_CLICKED, &LauncherWindow::OnAttachTimerSkin, After::kHandled},
+    {WM_TRAYNOTIFY, 0, 0, &LauncherWindow::OnTrayNotify, After::kHandled},
+    {WM_COMMAND, ID_TRAY_SHOW, 0, &LauncherWindow::OnShowMainWindow, After::kHandled},
+    {WM_COMMAND, ID_TRAY_EXIT, 0, &LauncherWindow::OnExit, After::kHandled},
+    {WM_COMMAND, ID_CLOSE_BEHAVIOUR, 0, &LauncherWindow::OnCloseBehaviour, After::kHandled},
+    {WM_COMMAND, ID_HIDE_TO_TRAY, 0, &LauncherWindow::OnHideToTray, After::kHandled},
+    {WM_CLOSE, 0, 0, &LauncherWindow::OnClose, After::kHandled},
     {WM_COMMAND, IDC_HIDDEN_TEST_BUTTON, BN_CLICKED, &LauncherWindow::OnTestButton, After::kHandled},
     {WM_COMMAND, IDC_CATALOGUE_PANE, framework::kWebPaneDocumentComplete, &LauncherWindow::OnCatalogueLoaded,
      After::kHandled},
@@ -87,7 +94,7 @@ bool LauncherWindow::OnInitDialog() {
   MoveToSavedGeometry(Handle(), SettingsPath());
   Relayout();
 
-  // The tray icon is created here once the tray feature exists.
+  tray_.Create(Handle(), WM_TRAYNOTIFY, "Vardeko软件", icon_, IDR_TRAY_MENU);
   StartWorkers();
 
   SetTimer(Handle(), TRIM_TIMER_ID, kTrimPeriodMs, nullptr);
@@ -123,6 +130,12 @@ void LauncherWindow::Relayout() {
 bool LauncherWindow::PreTranslateMessage(MSG& msg) {
   // Neither Enter nor Esc may close the window, whichever control has the focus.
   if (msg.message == WM_KEYDOWN && (msg.wParam == VK_RETURN || msg.wParam == VK_ESCAPE)) return true;
+  // Minimising hides the window to the tray instead.
+  if (msg.hwnd == Handle() && ((msg.message == WM_SYSCOMMAND && msg.wParam == SC_MINIMIZE) ||
+                               (msg.message == WM_NCLBUTTONDOWN && msg.wParam == HTMINBUTTON))) {
+    HideToTray();
+    return true;
+  }
   return Dialog::PreTranslateMessage(msg);
 }
 
@@ -170,7 +183,7 @@ LRESULT LauncherWindow::OnMove(WPARAM, LPARAM) {
 }
 
 LRESULT LauncherWindow::OnDestroy(WPARAM, LPARAM) {
-  // Removing the tray icon comes first here once the tray feature exists.
+  tray_.Remove();
   plugins_.ReleaseAll();
   SaveGeometry(Handle(), SettingsPath());
   KillTimer(Handle(), TRIM_TIMER_ID);
@@ -218,6 +231,57 @@ LRESULT LauncherWindow::OnToolDoubleClick(WPARAM, LPARAM) {
     if (download.DoModal() != IDOK) return 0;
   }
   plugins_.OpenTool(tool, Handle());
+  return 0;
+}
+
+void LauncherWindow::HideToTray() {
+  RECT r;
+  GetWindowRect(Handle(), &r);
+  int width = r.right - r.left;
+  int height = r.bottom - r.top;
+  MoveWindow(Handle(), -width, -height, width, height, TRUE);
+  ShowWindow(Handle(), SW_HIDE);
+  WriteSetting(SettingsPath(), "mini", "1");
+}
+
+LRESULT LauncherWindow::OnTrayNotify(WPARAM wParam, LPARAM lParam) {
+  tray_.OnTrayNotification(wParam, lParam);
+  return 0;
+}
+
+LRESULT LauncherWindow::OnShowMainWindow(WPARAM, LPARAM) {
+  ShowAtSavedGeometry(Handle(), SettingsPath());
+  return 0;
+}
+
+LRESULT LauncherWindow::OnExit(WPARAM, LPARAM) {
+  DestroyWindow(Handle());
+  return 0;
+}
+
+LRESULT LauncherWindow::OnCloseBehaviour(WPARAM, LPARAM) {
+  CloseBehaviourDialog dialog(Handle(), SettingsPath());
+  dialog.DoModal();
+  return 0;
+}
+
+LRESULT LauncherWindow::OnHideToTray(WPARAM, LPARAM) {
+  PostMessageA(Handle(), WM_SYSCOMMAND, SC_MINIMIZE, 0);
+  return 0;
+}
+
+// The close button ends the program or hides it, as the user chose; option "0" asks each time.
+LRESULT LauncherWindow::OnClose(WPARAM, LPARAM) {
+  bool exit;
+  if (SettingIs(SettingsPath(), "option", "0")) {
+    CloseBehaviourDialog dialog(Handle(), SettingsPath());
+    if (dialog.DoModal() != IDOK) return 0;
+    exit = dialog.Choice() == "1";
+  } else {
+    exit = SettingIs(SettingsPath(), "exit", "1");
+  }
+  if (exit) DestroyWindow(Handle());
+  else PostMessageA(Handle(), WM_SYSCOMMAND, SC_MINIMIZE, 0);
   return 0;
 }
 

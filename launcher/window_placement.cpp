@@ -5,11 +5,33 @@
 
 namespace quornix {
 
+namespace {
+
+WindowGeometry SavedGeometry(const std::string& settingsFile) {
+  return RestoredGeometry(ReadSetting(settingsFile, "winleft"), ReadSetting(settingsFile, "wintop"),
+                          ReadSetting(settingsFile, "winwidth"), ReadSetting(settingsFile, "winheight"));
+}
+
+}  // namespace
+
 void MoveToSavedGeometry(HWND window, const std::string& settingsFile) {
-  WindowGeometry g = RestoredGeometry(ReadSetting(settingsFile, "winleft"), ReadSetting(settingsFile, "wintop"),
-                                      ReadSetting(settingsFile, "winwidth"), ReadSetting(settingsFile, "winheight"));
+  WindowGeometry g = SavedGeometry(settingsFile);
   if (g.width <= 0 || g.height <= 0) return;
   MoveWindow(window, g.left, g.top, g.width, g.height, TRUE);
+}
+
+void ShowAtSavedGeometry(HWND window, const std::string& settingsFile) {
+  ShowWindow(window, SW_SHOW);
+  WriteSetting(settingsFile, "mini", "0");
+  WindowGeometry g = SavedGeometry(settingsFile);
+  if (g.width <= 0 || g.height <= 0) {
+    RECT r;
+    GetWindowRect(window, &r);
+    g = {20, 20, r.right - r.left, r.bottom - r.top};
+  }
+  g = KeepOnScreen(g, GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN));
+  MoveWindow(window, g.left, g.top, g.width, g.height, TRUE);
+  SetForegroundWindow(window);
 }
 
 void SaveGeometry(HWND window, const std::string& settingsFile) {

@@ -25,5 +25,26 @@ TEST(RestoredGeometry, Cases) {
   }
 }
 
+TEST(KeepOnScreen, Cases) {
+  struct Case {
+    int l, t, w, h;
+    int el, et;
+  } cases[] = {
+      {100, 80, 640, 480, 100, 80},    // on screen: unchanged
+      {1279, 1023, 640, 480, 1279, 1023},  // still starts on screen
+      {1280, 50, 640, 480, 640, 50},   // beyond the right edge
+      {3000, 2000, 640, 480, 640, 544},
+      {5000, 10, 2000, 480, 0, 10},    // wider than the screen: at its left edge
+  };
+  for (const Case& c : cases) {
+    WindowGeometry g{c.l, c.t, c.w, c.h};
+    WindowGeometry on = KeepOnScreen(g, 1280, 1024);
+    EXPECT_EQ(on.left, c.el) << c.l;
+    EXPECT_EQ(on.top, c.et) << c.t;
+    EXPECT_EQ(on.width, c.w);
+    EXPECT_EQ(on.height, c.h);
+  }
+}
+
 }  // namespace
 }  // namespace quornix

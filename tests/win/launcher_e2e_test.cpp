@@ -218,4 +218,135 @@ TEST_F(Launcher, HiddenPageLoadsOnceWhenTjIsZero) {
   }
 }
 
+// Hidden in the tray: off screen at (-w, -h), invisible, and remembered for the next start.
+bool HiddenInTray(HWND window) {
+  RECT r = WindowRectOf(window);
+  return !IsWindowVisible(window) && r.left == -(r.right - r.left) && r.top == -(r.bottom - r.top);
+}
+
+TEST_F(Launcher, FreshSettingsCloseHidesToTheTrayAndTheNextStartBeginsHidden) {
+  HWND window = Start();
+  ASSERT_NE(window, nullptr);
+  PostMessageA(window, WM_CLOSE, 0, 0);
+  ASSERT_TRUE(WaitFor([&] { return HiddenInTray(window); }));
+  EXPECT_EQ(dir.Setting("mini"), "1");
+  EXPECT_TRUE(launcher.Running());
+  ASSERT_TRUE(CloseLauncher(launcher));  // "退出" while hidden saves the off-screen place
+  EXPECT_EQ(dir.Setting("winleft").substr(0, 1), "-");
+  launcher.Kill();
+
+  ASSERT_TRUE(launcher.Start(dir.Path(), "quornix.exe"));
+  ASSERT_TRUE(WaitFor([&] {
+    window = testing_support::FindLauncherWindow();
+    return window && HiddenInTray(window);
+  }));
+  // A double-click on the tray icon shows it again at (20, 20), its saved place corrected.
+  PostMessageA(window, WM_USER + 10, 130, WM_LBUTTONDBLCLK);
+  EXPECT_TRUE(WaitFor([&] { return IsWindowVisible(window) && WindowRectOf(window).left == 20; }));
+  EXPECT_EQ(WindowRectOf(window).top, 20);
+  EXPECT_EQ(dir.Setting("mini"), "0");
+}
+
+TEST_F(Launcher, ShowMainWindowUsesTheSavedGeometryPutBackOnScreen) {
+  HWND window = Start();
+  ASSERT_NE(window, nullptr);
+  dir.SetSetting("winleft", "5000");
+  dir.SetSetting("wintop", "300");
+  dir.SetSetting("winwidth", "500");
+  dir.SetSetting("winheight", "350");
+  PostMessageA(window, WM_COMMAND, 5001, 0);  // hide to the tray
+  ASSERT_TRUE(WaitFor([&] { return HiddenInTray(window); }));
+  PostMessageA(window, WM_COMMAND, 32771, 0);  // "显示主窗口"
+  ASSERT_TRUE(WaitFor([&] { return IsWindowVisible(window) && WindowRectOf(window).left >= 0; }));
+  RECT r = WindowRectOf(window);
+  EXPECT_EQ(r.left, GetSystemMetrics(SM_CXSCREEN) - 500);
+  EXPECT_EQ(r.top, 300);
+  EXPECT_EQ(r.right - r.left, 500);
+  EXPECT_EQ(r.bottom - r.top, 350);
+}
+
+TEST_F(Launcher, TrayRightClickOpensTheMenu) {
+  HWND window = Start();
+  ASSERT_NE(window, nullptr);
+  PostMessageA(window, WM_USER + 10, 130, WM_RBUTTONUP);
+  HWND menu = nullptr;
+  ASSERT_TRUE(WaitFor([&] { return (menu = FindWindowA("#32768", nullptr)) != nullptr && IsWindowVisible(menu); }));
+  PostMessageA(window, WM_CANCELMODE, 0, 0);
+  EXPECT_TRUE(WaitFor([&] { return !IsWindowVisible(menu); }));
+  // Another icon's notification is not ours.
+  PostMessageA(window, WM_USER + 10, 131, WM_RBUTTONUP);
+  EXPECT_FALSE(WaitFor([&] { return (menu = FindWindowA("#32768", nullptr)) != nullptr && IsWindowVisible(menu); }, 1000));
+}
+
+HWND WaitForCloseQuestion() {
+  HWND dialog = nullptr;
+  WaitFor([&] { return (dialog = FindWindowA(nullptr, "设置 当按下关闭按钮时")) != nullptr && IsWindowVisible(dialog); });
+  return dialog;
+}
+
+bool IsChecked(HWND dialog, int id) { return SendMessageA(GetDlgItem(dialog, id), BM_GETCHECK, 0, 0) == BST_CHECKED; }
+
+// option "0" asks at every close; clicks are saved at once, even when the question is cancelled.
+TEST_F(Launcher, CloseQuestionSavesClicksAtOnce) {
+  dir.SetSetting("option", "0");
+  HWND window = Start();
+  ASSERT_NE(window, nullptr);
+  PostMessageA(window, WM_CLOSE, 0, 0);
+  HWND dialog = WaitForCloseQuestion();
+  ASSERT_NE(dialog, nullptr);
+  EXPECT_TRUE(IsChecked(dialog, 1006));
+  SendMessageA(GetDlgItem(dialog, 1007), BM_CLICK, 0, 0);
+  EXPECT_EQ(dir.Setting("exit"), "1");
+  PostMessageA(dialog, WM_COMMAND, MAKEWPARAM(IDCANCEL, BN_CLICKED), 0);
+  ASSERT_TRUE(WaitFor([&] { return !IsWindow(dialog); }));
+  EXPECT_TRUE(IsWindowVisible(window));
+  EXPECT_EQ(dir.Setting("exit"), "1");
+
+  // Asked again; remembering the choice and OK ends the program (choice: exit).
+  PostMessageA(window, WM_CLOSE, 0, 0);
+  dialog = WaitForCloseQuestion();
+  ASSERT_NE(dialog, nullptr);
+  EXPECT_TRUE(IsChecked(dialog, 1007));
+  SendMessageA(GetDlgItem(dialog, 1005), BM_CLICK, 0, 0);
+  EXPECT_EQ(dir.Setting("option"), "1");
+  PostMessageA(dialog, WM_COMMAND, MAKEWPARAM(IDOK, BN_CLICKED), 0);
+  EXPECT_TRUE(launcher.WaitForExit(15000));
+}
+
+TEST_F(Launcher, StartWithSystemFollowsTheCheckBox) {
+  const char kRun[] = "Software\\Microsoft\\Windows\\CurrentVersion\\Run";
+  auto registered = [&] {
+    for (HKEY root : {HKEY_LOCAL_MACHINE, HKEY_CURRENT_USER}) {
+      char value[1024] = {};
+      DWORD size = sizeof value;
+      HKEY key;
+      if (RegOpenKeyExA(root, kRun, 0, KEY_QUERY_VALUE, &key) != ERROR_SUCCESS) continue;
+      LONG got = RegQueryValueExA(key, "tarnwick", nullptr, nullptr, reinterpret_cast<BYTE*>(value), &size);
+      RegCloseKey(key);
+      if (got == ERROR_SUCCESS) return std::string(value);
+    }
+    return std::string();
+  };
+  HWND window = Start();
+  ASSERT_NE(window, nullptr);
+  PostMessageA(window, WM_COMMAND, 5000, 0);
+  HWND dialog = WaitForCloseQuestion();
+  ASSERT_NE(dialog, nullptr);
+  bool before = IsChecked(dialog, 1008);
+  EXPECT_EQ(before, !registered().empty());
+  SendMessageA(GetDlgItem(dialog, 1008), BM_CLICK, 0, 0);
+  EXPECT_EQ(dir.Setting("autorun"), before ? "0" : "1");
+  std::string path = registered();
+  if (before) {
+    EXPECT_EQ(path, "");
+  } else {
+    EXPECT_NE(path.find("quornix.exe"), std::string::npos) << path;
+  }
+  SendMessageA(GetDlgItem(dialog, 1008), BM_CLICK, 0, 0);
+  EXPECT_EQ(registered().empty(), !before);
+  EXPECT_EQ(dir.Setting("autorun"), before ? "1" : "0");
+  PostMessageA(dialog, WM_COMMAND, MAKEWPARAM(IDCANCEL, BN_CLICKED), 0);
+  EXPECT_TRUE(WaitFor([&] { return !IsWindow(dialog); }));
+}
+
 }  // namespace

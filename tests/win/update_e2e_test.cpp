@@ -118,6 +118,7 @@ TEST_F(UpdateCheck, AnswerWithoutTheTokenNeverAsks) {
 
 TEST_F(UpdateCheck, LaterChangesNothingAndUpgradeHandsOverToTheUpdater) {
   site.site.WriteFile("web\\up.txt", "<html>" + kToken + "</html>");
+  site.install.SetSetting("exit", "1");  // the hand-off's close request then ends the launcher
   HWND window = Start();
   ASSERT_NE(window, nullptr);
   HWND prompt = WaitForPrompt();

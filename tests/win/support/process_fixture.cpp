@@ -128,7 +128,7 @@ HWND WaitForLauncherWindow(DWORD timeoutMs) {
 
 bool CloseLauncher(ChildProcess& process, DWORD timeoutMs) {
   HWND window = FindLauncherWindow();
-  if (window) PostMessageA(window, WM_CLOSE, 0, 0);
+  if (window) PostMessageA(window, WM_COMMAND, 32772, 0);  // the tray menu's "退出"
   return process.WaitForExit(timeoutMs);
 }
 

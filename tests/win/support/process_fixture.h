@@ -54,7 +54,7 @@ HWND FindLauncherWindow();
 // Waits until the launcher's window is up and initialised (visible); null on time-out.
 HWND WaitForLauncherWindow(DWORD timeoutMs = 20000);
 
-// Closes the launcher through WM_CLOSE and waits for its process to end.
+// Ends the launcher as its tray menu does and waits for its process to end.
 bool CloseLauncher(ChildProcess& process, DWORD timeoutMs = 15000);
 
 }  // namespace testing_support
