@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Builds everything and runs quornix.exe under Wine against the bundled demo server.
-# On $DISPLAY when one is set (until you close the launcher); otherwise on a private
-# Xvfb, leaving a screenshot of the main window in build/run/screenshot.png.
+# On $DISPLAY when one is set (until you end the launcher from its tray menu or close
+# it); otherwise on a private Xvfb, leaving a screenshot of the main window in
+# build/run/screenshot.png. With --update the server offers a newer version.
 set -euo pipefail
 top=$(cd "$(dirname "$0")/.." && pwd)
 cd "$top"
@@ -13,6 +14,8 @@ bash scripts/build.sh >/dev/null
 install_dir="$top/build/run"
 mkdir -p "$install_dir/datas"
 cp build/windows/bin/quornix.exe "$install_dir/"
+# A first run asks nothing when closed: the close button ends the program.
+[ -f "$install_dir/datas/data.ini" ] || printf '[0]\r\noption=1\r\nexit=1\r\n' > "$install_dir/datas/data.ini"
 
 source scripts/wine-env.sh
 server_pid=""
@@ -28,7 +31,12 @@ trap cleanup EXIT
 
 quornix_display
 quornix_wine_prefix
-wine build/windows/bin/demo_server.exe --port 8360 'Z:'"$top/build/windows/demo-site" \
+site="$top/build/windows/demo-site"
+if [ "${1:-}" = "--update" ]; then
+  site="$top/build/run-site"
+  python3 server/make_site.py build/windows/bin "$site" --offer-update >/dev/null
+fi
+wine build/windows/bin/demo_server.exe --port 8360 'Z:'"$site" \
   >"$install_dir/server.log" 2>&1 </dev/null &
 server_pid=$!
 (cd "$install_dir" && wine quornix.exe) &

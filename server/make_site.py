@@ -1,7 +1,10 @@
 #!/usr/bin/env python3
 """Lays out the demo server's folder from server/site and the built tool modules.
 
-Usage: make_site.py BIN_DIR OUT_DIR
+Usage: make_site.py BIN_DIR OUT_DIR [--offer-update]
+
+With --offer-update the update query answers that a newer version exists, listing
+quornix.exe (this build's copy) as the file to renew.
 
 Texts the programs read are written in code page 936, as the vendor's server holds them.
 """
@@ -27,6 +30,7 @@ def write_gbk(path, text):
 
 def main():
     bin_dir, out = sys.argv[1], sys.argv[2]
+    offer_update = "--offer-update" in sys.argv[3:]
     catalogue = json.load(open(os.path.join(HERE, "site", "catalogue.json"), encoding="utf-8"))
     if os.path.isdir(out):
         shutil.rmtree(out)
@@ -49,7 +53,14 @@ def main():
             "plugin\\%s\\%s|%s/%s" % (name, module, escaped(name), module),
         ]
         write_gbk(os.path.join(tool_dir, "dow.txt"), "".join(line + "\n" for line in lines))
+    # The updater and the program files an update renews live in the main folder.
+    for program in ("update.exe", "quornix.exe"):
+        shutil.copy(os.path.join(bin_dir, program), os.path.join(folder, program))
     os.makedirs(os.path.join(out, "web"), exist_ok=True)
+    if offer_update:
+        size = os.path.getsize(os.path.join(folder, "quornix.exe"))
+        token = "ANSXKA46332736896453791826263836018430RC"
+        write_gbk(os.path.join(out, "web", "up.txt"), "%squornix.exe-%d,\n" % (token, size))
     print("demo site in %s" % out)
 
 
