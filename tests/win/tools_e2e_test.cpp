@@ -164,7 +164,8 @@ TEST_F(Tools, DoubleClickDownloadsThenOpensATool) {
   DoubleClickItem(tree, TreeChild(tree, 0));
   ASSERT_TRUE(WaitFor([&] { return FindWindowA(nullptr, "probe-0") != nullptr; }));
   EXPECT_EQ(site.ProbeLog("便签").substr(0, 18), "open 0 host-active");
-  EXPECT_EQ(site.ToolSetting("便签", "power"), "on");
+  // The tool is marked open once its entry returned.
+  EXPECT_TRUE(WaitFor([&] { return site.ToolSetting("便签", "power") == "on"; }));
   EXPECT_TRUE(Exists(site.install.File("plugin\\便签\\dow.txt")));
   EXPECT_FALSE(HasStagingFiles(site.install.Path()));
   EXPECT_EQ(FindWindowA(nullptr, "下载对话框"), nullptr);
