@@ -8,6 +8,31 @@
 
 namespace tool {
 
+// Registers the tool's window class; a class left from an earlier load is reused.
+inline void RegisterToolClass(HMODULE module, const char* name, WNDPROC procedure, HCURSOR cursor, HBRUSH background,
+                              UINT style = 0) {
+  WNDCLASSA wc = {};
+  wc.style = style;
+  wc.lpfnWndProc = procedure;
+  wc.hInstance = module;
+  wc.hCursor = cursor;
+  wc.hbrBackground = background;
+  wc.lpszClassName = name;
+  RegisterClassA(&wc);
+}
+
+// The state object passed to CreateWindowEx, kept as the window's user data; null
+// before WM_NCCREATE and after WM_NCDESTROY (where the caller deletes it).
+template <class State>
+State* StateOf(HWND window, UINT message, LPARAM lParam) {
+  if (message == WM_NCCREATE)
+    SetWindowLongPtrA(window, GWLP_USERDATA,
+                      reinterpret_cast<LONG_PTR>(reinterpret_cast<CREATESTRUCTA*>(lParam)->lpCreateParams));
+  State* state = reinterpret_cast<State*>(GetWindowLongPtrA(window, GWLP_USERDATA));
+  if (message == WM_NCDESTROY) SetWindowLongPtrA(window, GWLP_USERDATA, 0);
+  return state;
+}
+
 inline std::string DirectoryOf(HMODULE module) {
   char path[MAX_PATH] = {};
   GetModuleFileNameA(module, path, sizeof path);

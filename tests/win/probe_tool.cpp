@@ -28,12 +28,8 @@ void Log(const std::string& line) {
 }
 
 LRESULT CALLBACK ProbeProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
-  Probe* probe = reinterpret_cast<Probe*>(GetWindowLongPtrA(window, GWLP_USERDATA));
+  Probe* probe = tool::StateOf<Probe>(window, message, lParam);
   switch (message) {
-    case WM_NCCREATE:
-      SetWindowLongPtrA(window, GWLP_USERDATA,
-                        reinterpret_cast<LONG_PTR>(reinterpret_cast<CREATESTRUCTA*>(lParam)->lpCreateParams));
-      break;
     case WM_HOSTMOVED: {
       HostMovedText* moved = reinterpret_cast<HostMovedText*>(lParam);
       Log(std::string("moved ") + (moved ? moved->text : "(null)"));
@@ -49,7 +45,6 @@ LRESULT CALLBACK ProbeProc(HWND window, UINT message, WPARAM wParam, LPARAM lPar
       return 0;
     case WM_NCDESTROY:
       delete probe;
-      SetWindowLongPtrA(window, GWLP_USERDATA, 0);
       break;
   }
   return DefWindowProcA(window, message, wParam, lParam);
@@ -59,11 +54,7 @@ LRESULT CALLBACK ProbeProc(HWND window, UINT message, WPARAM wParam, LPARAM lPar
 
 extern "C" __declspec(dllexport) HWND __cdecl fnPlug(int slot, HWND host) {
   Log("open " + std::to_string(slot) + (GetActiveWindow() == host ? " host-active" : " host-inactive"));
-  WNDCLASSA wc = {};
-  wc.lpfnWndProc = ProbeProc;
-  wc.hInstance = module;
-  wc.lpszClassName = kClass;
-  RegisterClassA(&wc);
+  tool::RegisterToolClass(module, kClass, ProbeProc, nullptr, nullptr);
   std::string caption = "probe-" + std::to_string(slot);
   HWND window = CreateWindowExA(WS_EX_TOOLWINDOW, kClass, caption.c_str(), WS_POPUP | WS_CAPTION | WS_VISIBLE, 0, 0,
                                 120, 60, host, nullptr, module, new Probe{slot, host});

@@ -1,6 +1,6 @@
 // The launcher's tools: catalogue refresh, tool download and plugin hosting, end to end
 // against an in-process demo server that can be told to fail.
-#include "support/launcher_site.h"
+#include "support/launcher_test.h"
 
 #include <gtest/gtest.h>
 #include "support/process_fixture.h"
@@ -31,29 +31,31 @@ bool HasStagingFiles(const std::string& dir) {
   return any;
 }
 
-class Tools : public ::testing::Test {
+class Tools : public LauncherSiteTest {
  protected:
-  void SetUp() override { ASSERT_EQ(FindLauncherWindow(), nullptr) << "a launcher is still running"; }
-  void TearDown() override {
-    if (launcher.Running()) {
-      EXPECT_TRUE(CloseLauncher(launcher));
-    }
+  // Starts the launcher with the tool 便签 on the server (its module served with the
+  // fault given) and double-clicks it in the tree. Returns the launcher's window.
+  HWND StartAndDoubleClickPublishedTool(Fault moduleFault) {
+    site.SetCatalogue({{"datas\\nlist.txt", "便签\n"}, {"datas\\softindex.html", "<p>x</p>"}});
+    site.PublishTool("便签");
+    site.server.SetFault("probe.dll", moduleFault);
+    HWND window = Start();
+    if (!window) return nullptr;
+    HWND tree = ToolTree(window);
+    if (!WaitFor([&] { return TreeCount(tree) == 2; })) return nullptr;
+    DoubleClickItem(tree, TreeChild(tree, 0));
+    return window;
   }
-  HWND Start() {
-    EXPECT_TRUE(launcher.Start(site.install.Path(), "quornix.exe"));
-    return WaitForLauncherWindow();
+  HWND WaitForDownloadDialog() {
+    HWND dialog = nullptr;
+    WaitFor([&] { return (dialog = FindWindowA(nullptr, "下载对话框")) != nullptr; });
+    return dialog;
   }
-  void Restart() {
-    ASSERT_TRUE(CloseLauncher(launcher));
-    launcher.Kill();
-  }
+
   // The catalogue worker has asked for the list once more than before.
   void WaitForListRequest(int before) {
     ASSERT_TRUE(WaitFor([&] { return site.server.CountRequests("dow.txt") > before; }));
   }
-
-  LauncherSite site;
-  ChildProcess launcher;
 };
 
 const std::vector<std::pair<std::string, std::string>> kCatalogue = {
@@ -155,13 +157,9 @@ TEST_F(Tools, ListLinesLeavingTheProgramDirectoryAreRefused) {
 
 // Double-clicking a tool that is not installed downloads it, then opens it in slot 0.
 TEST_F(Tools, DoubleClickDownloadsThenOpensATool) {
-  site.SetCatalogue({{"datas\\nlist.txt", "便签\n"}, {"datas\\softindex.html", "<p>x</p>"}});
-  site.PublishTool("便签");
-  HWND window = Start();
+  HWND window = StartAndDoubleClickPublishedTool(Fault::kNone);
   ASSERT_NE(window, nullptr);
   HWND tree = ToolTree(window);
-  ASSERT_TRUE(WaitFor([&] { return TreeCount(tree) == 2; }));
-  DoubleClickItem(tree, TreeChild(tree, 0));
   ASSERT_TRUE(WaitFor([&] { return FindWindowA(nullptr, "probe-0") != nullptr; }));
   EXPECT_EQ(site.ProbeLog("便签").substr(0, 18), "open 0 host-active");
   // The tool is marked open once its entry returned.
@@ -202,16 +200,9 @@ std::string StatusText(HWND dialog) {
 }
 
 TEST_F(Tools, FailedToolDownloadShowsWhichFileFailedAndInstallsNothing) {
-  site.SetCatalogue({{"datas\\nlist.txt", "便签\n"}, {"datas\\softindex.html", "<p>x</p>"}});
-  site.PublishTool("便签");
-  site.server.SetFault("probe.dll", Fault::kCutMidBody);
-  HWND window = Start();
-  ASSERT_NE(window, nullptr);
-  HWND tree = ToolTree(window);
-  ASSERT_TRUE(WaitFor([&] { return TreeCount(tree) == 2; }));
-  DoubleClickItem(tree, TreeChild(tree, 0));
-  HWND dialog = nullptr;
-  ASSERT_TRUE(WaitFor([&] { return (dialog = FindWindowA(nullptr, "下载对话框")) != nullptr; }));
+  ASSERT_NE(StartAndDoubleClickPublishedTool(Fault::kCutMidBody), nullptr);
+  HWND dialog = WaitForDownloadDialog();
+  ASSERT_NE(dialog, nullptr);
   EXPECT_TRUE(IsWindowVisible(dialog));
   EXPECT_TRUE(WaitFor([&] { return StatusText(dialog) == "probe.dll下载失败"; })) << StatusText(dialog);
   // The list's first file arrived but is not installed without the module.
@@ -223,16 +214,10 @@ TEST_F(Tools, FailedToolDownloadShowsWhichFileFailedAndInstallsNothing) {
 }
 
 TEST_F(Tools, CancelStopsTheDownloadAndOpensNothing) {
-  site.SetCatalogue({{"datas\\nlist.txt", "便签\n"}, {"datas\\softindex.html", "<p>x</p>"}});
-  site.PublishTool("便签");
-  site.server.SetFault("probe.dll", Fault::kSlowBody);
-  HWND window = Start();
+  HWND window = StartAndDoubleClickPublishedTool(Fault::kSlowBody);
   ASSERT_NE(window, nullptr);
-  HWND tree = ToolTree(window);
-  ASSERT_TRUE(WaitFor([&] { return TreeCount(tree) == 2; }));
-  DoubleClickItem(tree, TreeChild(tree, 0));
-  HWND dialog = nullptr;
-  ASSERT_TRUE(WaitFor([&] { return (dialog = FindWindowA(nullptr, "下载对话框")) != nullptr; }));
+  HWND dialog = WaitForDownloadDialog();
+  ASSERT_NE(dialog, nullptr);
   ASSERT_TRUE(WaitFor([&] { return StatusText(dialog) == "正在下载probe.dll请稍候..."; })) << StatusText(dialog);
   PostMessageA(dialog, WM_COMMAND, MAKEWPARAM(IDCANCEL, BN_CLICKED), 0);
   ASSERT_TRUE(WaitFor([&] { return !IsWindow(dialog); }));

@@ -1,6 +1,6 @@
 // The update as a user meets it: the launcher's question, update.exe's window, the
 // files renewed and the launcher started again.
-#include "support/launcher_site.h"
+#include "support/launcher_test.h"
 
 #include <gtest/gtest.h>
 
@@ -84,29 +84,19 @@ TEST_F(Updater, ShowsTheVersionInItsTitleIgnoresEnterAndEscAndCanBeClosed) {
   EXPECT_FALSE(Exists(site.install.File("quornix.exe.started")));
 }
 
-class UpdateCheck : public ::testing::Test {
+class UpdateCheck : public LauncherSiteTest {
  protected:
   void SetUp() override {
+    LauncherSiteTest::SetUp();
     CreateDirectoryA(site.site.File("web").c_str(), nullptr);
     // The server's update.exe stands in for the updater and records how it was started.
     CopyFileA((BuildBinDir() + "cmdline_probe.exe").c_str(), site.site.File("主程序\\update.exe").c_str(), FALSE);
-  }
-  void TearDown() override {
-    if (launcher.Running()) {
-      EXPECT_TRUE(CloseLauncher(launcher));
-    }
-  }
-  HWND Start() {
-    EXPECT_TRUE(launcher.Start(site.install.Path(), "quornix.exe"));
-    return WaitForLauncherWindow();
   }
   HWND WaitForPrompt() {
     HWND prompt = nullptr;
     WaitFor([&] { return (prompt = FindWindowA(nullptr, "升级提示")) != nullptr && IsWindowVisible(prompt); });
     return prompt;
   }
-  LauncherSite site;
-  ChildProcess launcher;
 };
 
 TEST_F(UpdateCheck, AnswerWithoutTheTokenNeverAsks) {
@@ -132,8 +122,7 @@ TEST_F(UpdateCheck, LaterChangesNothingAndUpgradeHandsOverToTheUpdater) {
   char caption[256] = {};
   GetWindowTextA(window, caption, sizeof caption);
   EXPECT_STREQ(caption, "Vardeko工具2010");
-  ASSERT_TRUE(CloseLauncher(launcher));
-  launcher.Kill();
+  Restart();
 
   window = Start();
   ASSERT_NE(window, nullptr);

@@ -37,12 +37,8 @@ void Paint(HWND window, Clock* clock) {
 }
 
 LRESULT CALLBACK ClockProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
-  Clock* clock = reinterpret_cast<Clock*>(GetWindowLongPtrA(window, GWLP_USERDATA));
+  Clock* clock = tool::StateOf<Clock>(window, message, lParam);
   switch (message) {
-    case WM_NCCREATE:
-      SetWindowLongPtrA(window, GWLP_USERDATA,
-                        reinterpret_cast<LONG_PTR>(reinterpret_cast<CREATESTRUCTA*>(lParam)->lpCreateParams));
-      break;
     case WM_CREATE:
       SetTimer(window, kTickTimer, 1000, nullptr);
       return 0;
@@ -78,7 +74,6 @@ LRESULT CALLBACK ClockProc(HWND window, UINT message, WPARAM wParam, LPARAM lPar
         DeleteObject(clock->font);
         delete clock;
       }
-      SetWindowLongPtrA(window, GWLP_USERDATA, 0);
       break;
   }
   return DefWindowProcA(window, message, wParam, lParam);
@@ -87,13 +82,7 @@ LRESULT CALLBACK ClockProc(HWND window, UINT message, WPARAM wParam, LPARAM lPar
 }  // namespace
 
 extern "C" __declspec(dllexport) HWND __cdecl fnPlug(int slot, HWND host) {
-  WNDCLASSA wc = {};
-  wc.lpfnWndProc = ClockProc;
-  wc.style = CS_DBLCLKS;
-  wc.hInstance = module;
-  wc.hCursor = LoadCursor(nullptr, IDC_SIZEALL);
-  wc.lpszClassName = kClass;
-  RegisterClassA(&wc);
+  tool::RegisterToolClass(module, kClass, ClockProc, LoadCursor(nullptr, IDC_SIZEALL), nullptr, CS_DBLCLKS);
   Clock* clock = new Clock{slot, host, CreateFontA(-28, 0, 0, 0, FW_BOLD, 0, 0, 0, DEFAULT_CHARSET, 0, 0,
                                                    ANTIALIASED_QUALITY, 0, "Arial")};
   RECT r;

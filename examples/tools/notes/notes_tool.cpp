@@ -54,12 +54,8 @@ void Dock(HWND window, HWND host) {
 }
 
 LRESULT CALLBACK NotesProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
-  Notes* notes = reinterpret_cast<Notes*>(GetWindowLongPtrA(window, GWLP_USERDATA));
+  Notes* notes = tool::StateOf<Notes>(window, message, lParam);
   switch (message) {
-    case WM_NCCREATE:
-      SetWindowLongPtrA(window, GWLP_USERDATA,
-                        reinterpret_cast<LONG_PTR>(reinterpret_cast<CREATESTRUCTA*>(lParam)->lpCreateParams));
-      break;
     case WM_SIZE:
       if (notes && notes->edit) MoveWindow(notes->edit, 0, 0, LOWORD(lParam), HIWORD(lParam), TRUE);
       return 0;
@@ -77,7 +73,6 @@ LRESULT CALLBACK NotesProc(HWND window, UINT message, WPARAM wParam, LPARAM lPar
       return 0;
     case WM_NCDESTROY:
       delete notes;
-      SetWindowLongPtrA(window, GWLP_USERDATA, 0);
       break;
   }
   return DefWindowProcA(window, message, wParam, lParam);
@@ -86,13 +81,8 @@ LRESULT CALLBACK NotesProc(HWND window, UINT message, WPARAM wParam, LPARAM lPar
 }  // namespace
 
 extern "C" __declspec(dllexport) HWND __cdecl fnPlug(int slot, HWND host) {
-  WNDCLASSA wc = {};
-  wc.lpfnWndProc = NotesProc;
-  wc.hInstance = module;
-  wc.hCursor = LoadCursor(nullptr, IDC_ARROW);
-  wc.hbrBackground = reinterpret_cast<HBRUSH>(COLOR_WINDOW + 1);
-  wc.lpszClassName = kClass;
-  RegisterClassA(&wc);
+  tool::RegisterToolClass(module, kClass, NotesProc, LoadCursor(nullptr, IDC_ARROW),
+                          reinterpret_cast<HBRUSH>(COLOR_WINDOW + 1));
   Notes* notes = new Notes{slot, host, nullptr};
   HWND window = CreateWindowExA(WS_EX_TOOLWINDOW, kClass, "便签", WS_POPUP | WS_CAPTION | WS_SYSMENU | WS_THICKFRAME,
                                 0, 0, 240, 300, host, nullptr, module, notes);
