@@ -2,23 +2,11 @@
 
 #include "common/program_directory.h"
 #include "common/server_config.h"
+#include "core/command_line.h"
 #include "skin/engine/skin_engine.h"
 #include "updater/updater_window.h"
 
 namespace quornix {
-
-std::string CommandLineTail(const char* commandLine) {
-  const char* p = commandLine;
-  if (*p == '"') {
-    ++p;
-    while (*p && *p != '"') ++p;
-    if (*p == '"') ++p;
-  } else {
-    while (*p && *p != ' ' && *p != '\t') ++p;
-  }
-  while (*p == ' ' || *p == '\t') ++p;
-  return p;
-}
 
 bool UpdaterApp::InitInstance() {
   commandLine_ = CommandLineTail(GetCommandLineA());

@@ -23,7 +23,4 @@ class UpdaterApp : public framework::Application {
   UpdateTarget target_;
 };
 
-// The command-line tail: everything after the program name and the blanks behind it.
-std::string CommandLineTail(const char* commandLine);
-
 }  // namespace quornix
