@@ -1,0 +1,178 @@
+#include "skin/file/skin.h"
+
+#include <lzo/lzo1x.h>
+
+#include <cstdio>
+#include <cstring>
+
+#include "skin/file/record_io.h"
+
+namespace skinfile {
+
+namespace {
+
+const char kMagic[20] = "VELTRANIX_SKIN_FILE";
+constexpr size_t kHeaderSize = 188;
+constexpr size_t kObjectCountOffset = 176;
+// LZO1X output never exceeds this many bytes per input byte; a promise beyond it is a lie.
+constexpr uint64_t kMaxExpansion = 256;
+
+bool Decompress(const uint8_t* data, size_t size, std::vector<uint8_t>& payload) {
+  if (size < 4 || lzo_init() != LZO_E_OK) return false;
+  int32_t length;
+  std::memcpy(&length, data, 4);
+  if (length < 0 || static_cast<uint64_t>(length) > (size - 4) * kMaxExpansion + 64) return false;
+  payload.assign(static_cast<size_t>(length), 0);
+  lzo_uint produced = payload.size();
+  int result = lzo1x_decompress_safe(data + 4, size - 4, payload.data(), &produced, nullptr);
+  return result == LZO_E_OK && produced == payload.size();
+}
+
+}  // namespace
+
+void Skin::Clear() {
+  objects_.clear();
+  images_.clear();
+  plains_.clear();
+  major_ = 1;
+  revision_ = 13;
+}
+
+void Skin::Put(std::unique_ptr<SkinObject> object) {
+  std::lock_guard<std::recursive_mutex> guard(lock_);
+  Table& table = object->Type() == kImageType ? images_ : object->Type() == kPlainType ? plains_ : objects_;
+  std::string name = object->Name();
+  table[name] = std::move(object);
+}
+
+bool Skin::LoadFile(const std::string& path) {
+  std::lock_guard<std::recursive_mutex> guard(lock_);
+  Clear();
+  std::FILE* file = std::fopen(path.c_str(), "rb");
+  std::vector<uint8_t> bytes;
+  bool read = false;
+  if (file) {
+    if (std::fseek(file, 0, SEEK_END) == 0) {
+      long size = std::ftell(file);
+      if (size >= 0 && std::fseek(file, 0, SEEK_SET) == 0) {
+        bytes.resize(static_cast<size_t>(size));
+        read = std::fread(bytes.data(), 1, bytes.size(), file) == bytes.size();
+      }
+    }
+    std::fclose(file);
+  }
+  if (!read) {
+    status_ = kUnreadable;
+    return false;
+  }
+  return LoadMemory(bytes.data(), bytes.size());
+}
+
+bool Skin::LoadMemory(const uint8_t* data, size_t size) {
+  std::lock_guard<std::recursive_mutex> guard(lock_);
+  Clear();
+  std::vector<uint8_t> payload;
+  if (!Decompress(data, size, payload)) {
+    status_ = kBadPayload;
+    return false;
+  }
+  if (!Parse(payload)) {
+    Clear();
+    return false;
+  }
+  status_ = kLoaded;
+  return true;
+}
+
+bool Skin::Parse(const std::vector<uint8_t>& payload) {
+  if (payload.size() < kHeaderSize) {
+    status_ = kShortHeader;
+    return false;
+  }
+  if (std::memcmp(payload.data(), kMagic, 19) != 0 || payload[20] != 1) {
+    status_ = kBadMagic;
+    return false;
+  }
+  major_ = payload[20];
+  revision_ = payload[21];
+  int32_t objectCount;
+  std::memcpy(&objectCount, payload.data() + kObjectCountOffset, 4);
+  ByteReader in(payload.data() + kHeaderSize, payload.size() - kHeaderSize);
+  for (int32_t i = 0; i < objectCount && in.Left() >= 4; ++i) {
+    std::unique_ptr<SkinObject> object = SkinObject::Create(in.Count(), colors_);
+    if (!object) continue;
+    ReadRecord(*object, in, revision_, colors_);
+    objects_[object->Name()] = std::move(object);
+  }
+  for (int32_t section : {kImageType, kPlainType}) {
+    int32_t count = in.Count();
+    for (int32_t i = 0; i < count && in.Left() >= 4; ++i) {
+      in.Skip(4);
+      std::unique_ptr<SkinObject> object = SkinObject::Create(section, colors_);
+      ReadRecord(*object, in, revision_, colors_);
+      (section == kImageType ? images_ : plains_)[object->Name()] = std::move(object);
+    }
+  }
+  return true;
+}
+
+std::vector<uint8_t> Skin::Save() const {
+  std::lock_guard<std::recursive_mutex> guard(lock_);
+  ByteWriter payload;
+  uint8_t header[kHeaderSize] = {};
+  std::memcpy(header, kMagic, sizeof kMagic);
+  header[20] = 1;
+  header[21] = 13;
+  std::strcpy(reinterpret_cast<char*>(header + 22), "quornix skintool");
+  int32_t count = static_cast<int32_t>(objects_.size());
+  std::memcpy(header + kObjectCountOffset, &count, 4);
+  payload.Write(header, sizeof header);
+  for (const auto& entry : objects_) {
+    payload.Int(entry.second->Type());
+    WriteRecord(*entry.second, payload);
+  }
+  for (const Table* table : {&images_, &plains_}) {
+    payload.Int(static_cast<int32_t>(table->size()));
+    for (const auto& entry : *table) {
+      payload.Int(entry.second->Type());
+      WriteRecord(*entry.second, payload);
+    }
+  }
+  const std::vector<uint8_t>& plain = payload.bytes();
+  std::vector<uint8_t> out(4 + plain.size() + plain.size() / 16 + 64 + 3);
+  int32_t length = static_cast<int32_t>(plain.size());
+  std::memcpy(out.data(), &length, 4);
+  std::vector<uint8_t> work(LZO1X_1_MEM_COMPRESS);
+  lzo_uint packed = 0;
+  lzo_init();
+  lzo1x_1_compress(plain.data(), plain.size(), out.data() + 4, &packed, work.data());
+  out.resize(4 + packed);
+  return out;
+}
+
+const SkinObject* Skin::FindObject(const std::string& name) const {
+  std::lock_guard<std::recursive_mutex> guard(lock_);
+  auto it = objects_.find(name);
+  if (it != objects_.end()) return it->second.get();
+  for (const auto& entry : objects_)
+    if (const SkinObject* found = entry.second->FindSubObject(name)) return found;
+  if ((it = images_.find(name)) != images_.end()) return it->second.get();
+  if ((it = plains_.find(name)) != plains_.end()) return it->second.get();
+  return nullptr;
+}
+
+const SkinObject* Skin::FindImage(const std::string& name) const {
+  std::lock_guard<std::recursive_mutex> guard(lock_);
+  auto it = images_.find(name);
+  return it == images_.end() ? nullptr : it->second.get();
+}
+
+const SkinObject* Skin::FindObjectByType(int32_t type) const {
+  std::lock_guard<std::recursive_mutex> guard(lock_);
+  if (type == 24) type = 23;
+  for (const auto& entry : objects_)
+    if (entry.second->Type() == type) return entry.second.get();
+  return nullptr;
+}
+
+}  // namespace skinfile

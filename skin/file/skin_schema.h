@@ -1,0 +1,67 @@
+#pragma once
+// The stored layout of every object type: its fields in file order, with the revisions
+// that store each one, where the field lives in the object's value buffer and the
+// property name it is published under.
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "skin/file/value_types.h"
+
+namespace skinfile {
+
+enum class FieldKind : uint8_t {
+  kData,          // bytes copied into the value buffer
+  kSubObjects,    // int32 count, then typed records
+  kMenuBar,       // int32 type (ignored), then the embedded menu-bar record
+  kStyleText,     // int32 length n, then n bytes (tooltip)
+  kCustomProperties,  // int32 count, then custom property records
+  kImageData,     // int32 format, int32 length n, n bytes of image file
+};
+
+constexpr int32_t kDiscard = -2;  // read and dropped
+constexpr uint8_t kNoMax = 255;
+
+struct Field {
+  FieldKind kind;
+  uint32_t size;      // kData only
+  int32_t offset;     // in the value buffer; kDiscard for bytes read and dropped
+  uint8_t minRevision;
+  uint8_t maxRevision;
+};
+
+struct Property {
+  std::string name;  // upper case
+  int32_t valueType;
+  int32_t offset;
+};
+
+struct Schema {
+  int32_t type = 0;
+  uint32_t bufferSize = 0;
+  std::vector<Field> fields;
+  std::vector<Property> properties;  // published order
+  std::vector<int32_t> textStyles;    // offsets of every text style, named or not
+};
+
+// Offsets of the common prefix, the same in every type.
+constexpr int32_t kNameOffset = 0;
+constexpr int32_t kColorAOffset = 51;
+constexpr int32_t kColorBOffset = 55;
+constexpr int32_t kColorCOffset = 59;
+constexpr int32_t kSecondTextOffset = 63;
+constexpr int32_t kCommonIntOffset = 114;
+constexpr int32_t kPlacementOffset = 118;
+constexpr int32_t kAutoPlaceOffset = 134;
+constexpr int32_t kCommonPrefixSize = 138;
+// The control prefix follows it directly in the buffer.
+constexpr int32_t kControlFontOffset = kCommonPrefixSize;
+
+constexpr int32_t kImageType = 18;
+constexpr int32_t kPlainType = 19;
+constexpr int32_t kMenuBarType = -1;  // the object embedded in type 1
+
+// The schema of a type, or null for a type the loader does not know.
+const Schema* SchemaOf(int32_t type);
+
+}  // namespace skinfile
