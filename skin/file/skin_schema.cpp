@@ -1,5 +1,6 @@
 #include "skin/file/skin_schema.h"
 
+#include <algorithm>
 #include <map>
 #include <memory>
 #include <mutex>
@@ -85,6 +86,17 @@ class Builder {
   void Colors(const std::string& a, const std::string& b = "") {
     if (!a.empty()) Publish(a, kColorValue, kColorAOffset);
     if (!b.empty()) Publish(b, kColorValue, kColorBOffset);
+  }
+
+  // Types that publish some fields in another order than they store them.
+  void PublishedOrder(const std::vector<std::string>& names) {
+    auto rank = [&](const Property& p) {
+      for (size_t i = 0; i < names.size(); ++i)
+        if (names[i] == p.name) return static_cast<int>(i);
+      return -1;
+    };
+    std::stable_sort(schema_.properties.begin(), schema_.properties.end(),
+                     [&](const Property& a, const Property& b) { return rank(a) < rank(b); });
   }
 
   std::unique_ptr<Schema> Take() { return std::make_unique<Schema>(schema_); }
@@ -176,6 +188,9 @@ std::unique_ptr<Schema> Build(int32_t type) {
       b.Add(kColorValue, "COLOR.DISABLEDTEXT", 11);
       b.Add(kColorValue, "COLOR.FOCUSTEXTCOLOR", 11);
       b.Colors("COLOR.BACKCOLOR", "COLOR.TEXTCOLOR");
+      b.PublishedOrder({"THUMB.NORMAL", "THUMB.PRESSED", "THUMB.HOVERED", "THUMB.DISABLED", "COLOR.FOCUSTEXTCOLOR",
+                        "COLOR.FOCUS", "COLOR.BACKCOLOR", "COLOR.TEXTCOLOR", "COLOR.DISABLEDBACKGROUND",
+                        "COLOR.DISABLEDTEXT"});
       break;
     case 7:
     case 9:
@@ -234,6 +249,7 @@ std::unique_ptr<Schema> Build(int32_t type) {
       b.Add(kNinePartValue, "CHANNEL");
       b.Add(kFlagValue, "TRANSPARENT", 9);
       b.Add(kNinePartValue, "THUMB.VERTICAL", 9);
+      b.PublishedOrder({"TRANSPARENT", "BACKGROUND", "CHANNEL", "THUMB.VERTICAL", "THUMB.HORIZONTAL"});
       break;
     case 14:
       b.Control("BACKIMAGE");
@@ -266,6 +282,13 @@ std::unique_ptr<Schema> Build(int32_t type) {
       b.Add(kNinePartValue, "ITEM.ACTIVEIMAGE");
       b.Add(kImagePieceValue, "ITEM.SUBMENU");
       b.Add(kImagePieceValue, "ITEM.CHECKIMAGE", 3);
+      {
+        std::vector<std::string> order = Prefixed("FRAME.", kFramePieces);
+        for (const char* n : {"FRAME.COLOR", "ITEM.FONT", "ITEM.ACTIVECOLOR", "ITEM.SEPARATORCOLOR", "ITEM.ACTIVEIMAGE",
+                              "ITEM.SEPARATORIMAGE", "ITEM.SUBMENU", "ITEM.CHECKIMAGE"})
+          order.push_back(n);
+        b.PublishedOrder(order);
+      }
       break;
     case kImageType:
       b.Common();

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 
 #include "skin/file/record_io.h"
@@ -316,6 +317,34 @@ TEST(SkinFileLoad, DuplicatesUnknownTypesAndShortRecords) {
   ASSERT_TRUE(info->FindProperty("DESCRIPTION", &value));
   EXPECT_STREQ(reinterpret_cast<const char*>(value.data), "Veltranix Skin File");
   EXPECT_EQ(skin.objects().size(), 1u);
+}
+
+}  // namespace
+}  // namespace skinfile
+
+namespace skinfile {
+namespace {
+
+std::vector<std::string> Published(int32_t type) {
+  std::vector<std::string> names;
+  for (const Property& p : SchemaOf(type)->properties) names.push_back(p.name);
+  return names;
+}
+
+// Stored in one order, published in another.
+TEST(SkinObjects, PublishedOrder) {
+  std::vector<std::string> combo = Published(6);
+  auto at = [](const std::vector<std::string>& names, const char* name) {
+    return std::find(names.begin(), names.end(), name) - names.begin();
+  };
+  EXPECT_LT(at(combo, "COLOR.FOCUSTEXTCOLOR"), at(combo, "COLOR.FOCUS"));
+  EXPECT_LT(at(combo, "COLOR.TEXTCOLOR"), at(combo, "COLOR.DISABLEDBACKGROUND"));
+  std::vector<std::string> menu = Published(17);
+  EXPECT_LT(at(menu, "FRAME.COLOR"), at(menu, "ITEM.FONT"));
+  EXPECT_LT(at(menu, "ITEM.ACTIVEIMAGE"), at(menu, "ITEM.SEPARATORIMAGE"));
+  std::vector<std::string> trackbar = Published(13);
+  EXPECT_LT(at(trackbar, "THUMB.VERTICAL"), at(trackbar, "THUMB.HORIZONTAL"));
+  EXPECT_EQ(Published(4).front(), "NAME");
 }
 
 }  // namespace
