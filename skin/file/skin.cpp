@@ -110,6 +110,8 @@ bool Skin::Parse(const std::vector<uint8_t>& payload) {
       in.Skip(4);
       std::unique_ptr<SkinObject> object = SkinObject::Create(section, colors_);
       ReadRecord(*object, in, revision_, colors_);
+      if (section == kImageType)
+        skinimage::DecodeImage(object->imageData.data(), object->imageData.size(), object->imageFormat, object->image);
       (section == kImageType ? images_ : plains_)[object->Name()] = std::move(object);
     }
   }

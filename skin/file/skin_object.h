@@ -10,6 +10,7 @@
 
 #include "skin/file/skin_schema.h"
 #include "skin/file/value_types.h"
+#include "skin/image/image.h"
 
 namespace skinfile {
 
@@ -61,6 +62,7 @@ class SkinObject {
   std::vector<CustomProperty> customProperties;
   int32_t imageFormat = 0;
   std::vector<uint8_t> imageData;
+  skinimage::Image image;  // decoded from imageData; empty when it could not be
 
   template <class T>
   T Get(int32_t offset) const {

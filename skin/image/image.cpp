@@ -1,0 +1,89 @@
+#include "skin/image/image.h"
+
+#include <algorithm>
+
+namespace skinimage {
+
+Image::Image(int width, int height, uint32_t fill) {
+  if (width <= 0 || height <= 0) return;
+  width_ = width;
+  height_ = height;
+  pixels_.assign(static_cast<size_t>(width) * height, fill);
+}
+
+Image Image::Crop(int left, int top, int right, int bottom) const {
+  left = std::max(left, 0);
+  top = std::max(top, 0);
+  right = std::min(right, width_);
+  bottom = std::min(bottom, height_);
+  if (right <= left || bottom <= top) return Image();
+  Image out(right - left, bottom - top);
+  for (int y = top; y < bottom; ++y)
+    std::copy_n(&pixels_[static_cast<size_t>(y) * width_ + left], right - left, &out.at(0, y - top));
+  return out;
+}
+
+void Image::Draw(const Image& source, int x, int y) {
+  int fromX = std::max(0, -x), fromY = std::max(0, -y);
+  int toX = std::min(source.width_, width_ - x), toY = std::min(source.height_, height_ - y);
+  for (int sy = fromY; sy < toY; ++sy)
+    for (int sx = fromX; sx < toX; ++sx) at(x + sx, y + sy) = source.at(sx, sy);
+}
+
+Image Image::Tile(int width, int height) const {
+  if (empty()) return Image();
+  Image out(width, height);
+  for (int y = 0; y < out.height_; ++y)
+    for (int x = 0; x < out.width_; ++x) out.at(x, y) = at(x % width_, y % height_);
+  return out;
+}
+
+Image Image::Stretch(int width, int height) const {
+  if (empty()) return Image();
+  Image out(width, height);
+  for (int y = 0; y < out.height_; ++y)
+    for (int x = 0; x < out.width_; ++x)
+      out.at(x, y) = at(static_cast<int>(static_cast<int64_t>(x) * width_ / out.width_),
+                        static_cast<int>(static_cast<int64_t>(y) * height_ / out.height_));
+  return out;
+}
+
+Image Image::Rotate90() const {
+  Image out(height_, width_);
+  for (int y = 0; y < height_; ++y)
+    for (int x = 0; x < width_; ++x) out.at(height_ - 1 - y, x) = at(x, y);
+  return out;
+}
+
+Image Image::Rotate270() const {
+  Image out(height_, width_);
+  for (int y = 0; y < height_; ++y)
+    for (int x = 0; x < width_; ++x) out.at(y, width_ - 1 - x) = at(x, y);
+  return out;
+}
+
+Image Image::MirrorHorizontal() const {
+  Image out(width_, height_);
+  for (int y = 0; y < height_; ++y)
+    for (int x = 0; x < width_; ++x) out.at(width_ - 1 - x, y) = at(x, y);
+  return out;
+}
+
+Image Image::MirrorVertical() const {
+  Image out(width_, height_);
+  for (int y = 0; y < height_; ++y)
+    for (int x = 0; x < width_; ++x) out.at(x, height_ - 1 - y) = at(x, y);
+  return out;
+}
+
+bool DecodeImage(const uint8_t* data, size_t size, int32_t format, Image& image) {
+  image = Image();
+  switch (static_cast<ImageFormat>(format)) {
+    case ImageFormat::kBmp: return DecodeBmp(data, size, image);
+    case ImageFormat::kTga: return DecodeTga(data, size, image);
+    case ImageFormat::kUnknown: return DecodeBmp(data, size, image) || DecodeTga(data, size, image);
+  }
+  return false;
+}
+
+}  // namespace skinimage

@@ -1,0 +1,54 @@
+#pragma once
+// A 32-bit image (0xAARRGGBB per pixel, top row first) and the operations the skin
+// draws with. Portable: no <windows.h>.
+#include <cstddef>
+#include <cstdint>
+#include <vector>
+
+namespace skinimage {
+
+class Image {
+ public:
+  Image() = default;
+  Image(int width, int height, uint32_t fill = 0);
+
+  int width() const { return width_; }
+  int height() const { return height_; }
+  bool empty() const { return width_ <= 0 || height_ <= 0; }
+  uint32_t& at(int x, int y) { return pixels_[static_cast<size_t>(y) * width_ + x]; }
+  uint32_t at(int x, int y) const { return pixels_[static_cast<size_t>(y) * width_ + x]; }
+  const std::vector<uint32_t>& pixels() const { return pixels_; }
+
+  // The part inside (left, top, right, bottom), clipped to the image; empty when nothing is left.
+  Image Crop(int left, int top, int right, int bottom) const;
+  // Copies `source` unscaled with its top-left at (x, y), clipped to this image.
+  void Draw(const Image& source, int x, int y);
+  // This image repeated from the top-left until it fills width x height.
+  Image Tile(int width, int height) const;
+  // Scaled to width x height (nearest pixel).
+  Image Stretch(int width, int height) const;
+  Image Rotate90() const;   // clockwise
+  Image Rotate270() const;  // counter-clockwise
+  Image MirrorHorizontal() const;
+  Image MirrorVertical() const;
+
+ private:
+  int width_ = 0;
+  int height_ = 0;
+  std::vector<uint32_t> pixels_;
+};
+
+// The largest image decoded, in pixels: skins hold small images; anything larger is refused.
+constexpr int64_t kMaxPixels = 64LL * 1024 * 1024;
+
+enum class ImageFormat : int32_t { kUnknown = 0, kBmp = 1, kTga = 2 };
+
+// Windows BMP: with or without its file header, 12- or 40-byte (and larger) info header,
+// bottom-up or top-down, 1/4/8/16/24/32 bits, uncompressed, bit fields, RLE4 and RLE8.
+bool DecodeBmp(const uint8_t* data, size_t size, Image& image);
+// Truevision TGA types 1-3 and 9-11, 8/15/16/24/32 bits, colour maps up to 256 entries.
+bool DecodeTga(const uint8_t* data, size_t size, Image& image);
+// Format 0 tries BMP, then TGA; 1 is BMP only, 2 TGA only.
+bool DecodeImage(const uint8_t* data, size_t size, int32_t format, Image& image);
+
+}  // namespace skinimage
