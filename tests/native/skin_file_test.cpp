@@ -199,6 +199,7 @@ TEST(SkinFileRoundTrip, WhatIsWrittenLoadsBack) {
   EXPECT_EQ(loaded.FindObject("dialog"), nullptr);
   ASSERT_NE(loaded.FindImage("frame.bmp"), nullptr);
   EXPECT_EQ(loaded.FindImage("frame.bmp")->imageData.size(), 5u);
+  EXPECT_TRUE(loaded.FindImage("frame.bmp")->image.empty());  // undecodable: an image without pixels
   EXPECT_EQ(loaded.FindObject("plain")->Type(), kPlainType);
   EXPECT_EQ(loaded.FindObject("tip")->styleText, "body { color: red }");
   const SkinObject* loadedCustom = loaded.FindObject("custom");
