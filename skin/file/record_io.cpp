@@ -1,6 +1,7 @@
 #include "skin/file/record_io.h"
 
 #include <algorithm>
+#include <cstddef>
 #include <cstring>
 
 namespace skinfile {
@@ -228,10 +229,23 @@ void ByteWriter::Write(const void* data, size_t size) {
   bytes_.insert(bytes_.end(), p, p + size);
 }
 
+// Texts from a file are terminated whatever the file holds.
+void TerminateTexts(SkinObject& o) {
+  for (const Field& f : o.schema().fields) {
+    if (f.kind != FieldKind::kData || f.offset < 0) continue;
+    if (f.valueType == kTextValue) o.values()[f.offset + sizeof(TextValue) - 1] = 0;
+    if (f.valueType == kImagePieceValue || f.valueType == kNinePartValue) o.values()[f.offset + 51] = 0;
+    if (f.valueType == kFontValue) o.values()[f.offset + offsetof(LogFont, faceName) + 31] = 0;
+  }
+  o.values()[kNameOffset + sizeof(TextValue) - 1] = 0;
+  o.values()[kSecondTextOffset + sizeof(TextValue) - 1] = 0;
+}
+
 void ReadRecord(SkinObject& object, ByteReader& in, int revision, const SystemColors& colors, int depth) {
   if (object.Type() == 4 && revision < 7) ReadOldPushButton(object, in, revision, colors, depth);
   else ReadFields(object, in, revision, colors, depth);
   ApplyRevisionRules(object, revision, colors);
+  TerminateTexts(object);
 }
 
 void WriteRecord(const SkinObject& o, ByteWriter& out) {

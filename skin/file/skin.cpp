@@ -80,8 +80,50 @@ bool Skin::LoadMemory(const uint8_t* data, size_t size) {
     Clear();
     return false;
   }
+  Resolve();
   status_ = kLoaded;
   return true;
+}
+
+void Skin::Transparency(uint32_t* color, bool* enabled) const {
+  const SkinObject* info = FindObjectByType(25);
+  *color = info ? info->Get<uint32_t>(kColorCOffset) : 0xFF00FF;
+  *enabled = info && info->Get<int32_t>(info->OffsetOf("USETRANSPARENTCOLOR")) != 0;
+}
+
+namespace {
+
+void ResolveObject(SkinObject& o, const Skin& skin, uint32_t key, bool keyed) {
+  o.resolved.clear();
+  for (const Field& f : o.schema().fields) {
+    if (f.kind != FieldKind::kData || f.offset < 0) continue;
+    if (f.valueType != kImagePieceValue && f.valueType != kNinePartValue) continue;
+    ImagePiece piece = o.Get<ImagePiece>(f.offset);  // both start with the name and the source rectangle
+    const SkinObject* image = skin.FindImage(piece.image);
+    if (!image || image->image.empty()) continue;
+    ResolvedPiece resolved;
+    resolved.image = image->image.Crop(piece.left, piece.top, piece.right, piece.bottom);
+    if (resolved.image.empty()) continue;
+    if (keyed) {
+      // COLORREF 0x00BBGGRR against pixels 0xAARRGGBB.
+      uint32_t rgb = (key & 0xFF) << 16 | (key & 0xFF00) | (key >> 16 & 0xFF);
+      resolved.region = skinimage::OpaqueRuns(resolved.image, rgb);
+      resolved.hasRegion = true;
+    }
+    o.resolved.emplace(f.offset, std::move(resolved));
+  }
+  if (o.menuBar) ResolveObject(*o.menuBar, skin, key, keyed);
+  for (const auto& entry : o.subObjects()) ResolveObject(*entry.second, skin, key, keyed);
+}
+
+}  // namespace
+
+void Skin::Resolve() {
+  std::lock_guard<std::recursive_mutex> guard(lock_);
+  uint32_t key;
+  bool keyed;
+  Transparency(&key, &keyed);
+  for (auto& entry : objects_) ResolveObject(*entry.second, *this, key, keyed);
 }
 
 bool Skin::Parse(const std::vector<uint8_t>& payload) {

@@ -45,6 +45,13 @@ class Skin {
   const Table& objects() const { return objects_; }
   const Table& images() const { return images_; }
   const Table& plains() const { return plains_; }
+  // Cuts every image piece and nine-part image of every object (sub-objects included)
+  // out of its image, with its region when the skin's transparency is on. Done by a load.
+  void Resolve();
+  // The transparent colour (0x00BBGGRR) and whether it is used: the first skin
+  // information object in name order, else 0xFF00FF and off.
+  void Transparency(uint32_t* color, bool* enabled) const;
+
   // Entering an object replaces one of the same name.
   void Put(std::unique_ptr<SkinObject> object);
   const SystemColors& colors() const { return colors_; }

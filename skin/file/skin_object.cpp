@@ -178,6 +178,12 @@ const SkinObject* SkinObject::FindSubObject(const std::string& name) const {
   return nullptr;
 }
 
+void SkinObject::Release() {
+  resolved.clear();
+  if (menuBar) menuBar->Release();
+  for (auto& entry : subObjects_) entry.second->Release();
+}
+
 bool SkinObject::AddSubObject(std::unique_ptr<SkinObject> object) {
   std::string name = object->Name();
   return subObjects_.emplace(name, std::move(object)).second;

@@ -14,6 +14,14 @@
 
 namespace skinfile {
 
+// An image piece or nine-part image cut out of its image, with the region of its
+// pixels that are not the transparent colour when transparency is on.
+struct ResolvedPiece {
+  skinimage::Image image;
+  std::vector<skinimage::PixelRect> region;
+  bool hasRegion = false;
+};
+
 struct CustomProperty {
   int32_t valueType = 0;
   std::string name;
@@ -60,6 +68,10 @@ class SkinObject {
   std::unique_ptr<SkinObject> menuBar;
   std::string styleText;
   std::vector<CustomProperty> customProperties;
+  // Filled by Skin::Resolve, keyed by the field's offset; emptied by Release.
+  std::map<int32_t, ResolvedPiece> resolved;
+  void Release();
+
   int32_t imageFormat = 0;
   std::vector<uint8_t> imageData;
   skinimage::Image image;  // decoded from imageData; empty when it could not be

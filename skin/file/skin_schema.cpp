@@ -18,6 +18,7 @@ class Builder {
   // A field of the value type, stored in its own slot; published when named.
   int32_t Add(int32_t valueType, const std::string& name = "", uint8_t minRev = 0, uint8_t maxRev = kNoMax) {
     int32_t offset = Bytes(static_cast<uint32_t>(ValueSize(valueType)), minRev, maxRev);
+    schema_.fields.back().valueType = valueType;
     if (!name.empty()) schema_.properties.push_back({name, valueType, offset});
     if (valueType == kTextStyleValue) schema_.textStyles.push_back(offset);
     return offset;
@@ -25,13 +26,13 @@ class Builder {
   // Bytes without a value type (never published).
   int32_t Bytes(uint32_t size, uint8_t minRev = 0, uint8_t maxRev = kNoMax) {
     int32_t offset = static_cast<int32_t>(schema_.bufferSize);
-    schema_.fields.push_back({FieldKind::kData, size, offset, minRev, maxRev});
+    schema_.fields.push_back({FieldKind::kData, size, offset, minRev, maxRev, -1});
     schema_.bufferSize += size;
     return offset;
   }
   // A field read into another field's slot, or dropped.
   void Into(uint32_t size, int32_t offset, uint8_t minRev, uint8_t maxRev) {
-    schema_.fields.push_back({FieldKind::kData, size, offset, minRev, maxRev});
+    schema_.fields.push_back({FieldKind::kData, size, offset, minRev, maxRev, -1});
   }
   void Special(FieldKind kind, uint8_t minRev = 0) { schema_.fields.push_back({kind, 0, 0, minRev, kNoMax}); }
   void Publish(const std::string& name, int32_t valueType, int32_t offset) {

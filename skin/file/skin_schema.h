@@ -28,6 +28,7 @@ struct Field {
   int32_t offset;     // in the value buffer; kDiscard for bytes read and dropped
   uint8_t minRevision;
   uint8_t maxRevision;
+  int32_t valueType = -1;  // the value type of the bytes, named or not; -1 for plain bytes
 };
 
 struct Property {

@@ -76,6 +76,21 @@ Image Image::MirrorVertical() const {
   return out;
 }
 
+std::vector<PixelRect> OpaqueRuns(const Image& image, uint32_t key) {
+  std::vector<PixelRect> runs;
+  key &= 0xFFFFFF;
+  for (int y = 0; y < image.height(); ++y) {
+    int x = 0;
+    while (x < image.width()) {
+      while (x < image.width() && (image.at(x, y) & 0xFFFFFF) == key) ++x;
+      int start = x;
+      while (x < image.width() && (image.at(x, y) & 0xFFFFFF) != key) ++x;
+      if (x > start) runs.push_back({start, y, x, y + 1});
+    }
+  }
+  return runs;
+}
+
 bool DecodeImage(const uint8_t* data, size_t size, int32_t format, Image& image) {
   image = Image();
   switch (static_cast<ImageFormat>(format)) {

@@ -38,6 +38,18 @@ class Image {
   std::vector<uint32_t> pixels_;
 };
 
+// A pixel rectangle [left, right) x [top, bottom).
+struct PixelRect {
+  int left, top, right, bottom;
+  bool operator==(const PixelRect& o) const {
+    return left == o.left && top == o.top && right == o.right && bottom == o.bottom;
+  }
+};
+
+// The runs of pixels whose colour (alpha ignored) differs from `key` (0xRRGGBB),
+// row by row from the top, each run one rectangle of height 1.
+std::vector<PixelRect> OpaqueRuns(const Image& image, uint32_t key);
+
 // The largest image decoded, in pixels: skins hold small images; anything larger is refused.
 constexpr int64_t kMaxPixels = 64LL * 1024 * 1024;
 

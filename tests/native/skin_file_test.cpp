@@ -350,3 +350,70 @@ TEST(SkinObjects, PublishedOrder) {
 
 }  // namespace
 }  // namespace skinfile
+
+#include <fstream>
+#include <iterator>
+
+namespace skinfile {
+namespace {
+
+std::vector<uint8_t> FixtureBytes(const char* name) {
+  std::ifstream file(std::string(IMAGE_FIXTURES) + "/" + name, std::ios::binary);
+  return std::vector<uint8_t>(std::istreambuf_iterator<char>(file), {});
+}
+
+// Loading cuts pieces out of their images, with regions keyed by the first skin
+// information object in name order.
+TEST(SkinResolve, PiecesAreCutAndKeyed) {
+  Skin skin(kColors);
+  std::unique_ptr<SkinObject> image = Named(kImageType, "pic");
+  image->imageFormat = 1;
+  image->imageData = FixtureBytes("bmp24.bmp");
+  skin.Put(std::move(image));
+  std::unique_ptr<SkinObject> first = Named(25, "a-info");
+  first->Put<uint32_t>(kColorCOffset, 0x0000FF);  // red as COLORREF
+  skin.Put(std::move(first));
+  std::unique_ptr<SkinObject> second = Named(25, "b-info");
+  second->Put<int32_t>(second->OffsetOf("USETRANSPARENTCOLOR"), 0);
+  skin.Put(std::move(second));
+  std::unique_ptr<SkinObject> edit = Named(7, "edit");
+  ImagePiece piece = {};
+  std::strcpy(piece.image, "pic");
+  piece.right = 4;
+  piece.bottom = 2;
+  ASSERT_TRUE(edit->SetProperty("BACKGROUND", &piece, sizeof piece));
+  std::strcpy(piece.image, "missing");
+  std::unique_ptr<SkinObject> sub = Named(7, "inner");
+  sub->SetProperty("BACKGROUND", &piece, sizeof piece);
+  edit->AddSubObject(std::move(sub));
+  skin.Put(std::move(edit));
+
+  std::vector<uint8_t> bytes = skin.Save();
+  Skin loaded(kColors);
+  ASSERT_TRUE(loaded.LoadMemory(bytes.data(), bytes.size()));
+  uint32_t key;
+  bool keyed;
+  loaded.Transparency(&key, &keyed);
+  EXPECT_EQ(key, 0x0000FFu);
+  EXPECT_TRUE(keyed);
+  const SkinObject* loadedEdit = loaded.FindObject("edit");
+  auto it = loadedEdit->resolved.find(loadedEdit->OffsetOf("BACKGROUND"));
+  ASSERT_NE(it, loadedEdit->resolved.end());
+  EXPECT_EQ(it->second.image.width(), 4);
+  EXPECT_EQ(it->second.image.height(), 2);
+  ASSERT_TRUE(it->second.hasRegion);
+  std::vector<skinimage::PixelRect> expected = {{1, 0, 4, 1}, {0, 1, 4, 2}};
+  EXPECT_EQ(it->second.region, expected);
+  EXPECT_TRUE(loaded.FindObject("inner")->resolved.empty());  // its image is missing
+
+  const_cast<SkinObject*>(loadedEdit)->Release();
+  EXPECT_TRUE(loadedEdit->resolved.empty());
+
+  Skin plain(kColors);
+  plain.Transparency(&key, &keyed);
+  EXPECT_EQ(key, 0xFF00FFu);
+  EXPECT_FALSE(keyed);
+}
+
+}  // namespace
+}  // namespace skinfile
