@@ -45,18 +45,23 @@ void ReadCustomProperties(SkinObject& o, ByteReader& in) {
   }
 }
 
-void ReadSubObjects(SkinObject& o, ByteReader& in, int revision, const SystemColors& colors, int depth) {
+void ReadSubObjects(SkinObject& o, ByteReader& in, int revision, const SystemColors& colors, int depth,
+                    std::vector<int32_t>* unknown) {
   int32_t count = in.Count();
   for (int32_t i = 0; i < count && in.Left() >= 4; ++i) {
     int32_t type = in.Count();
     std::unique_ptr<SkinObject> child = depth < kMaxDepth ? SkinObject::Create(type, colors) : nullptr;
-    if (!child) continue;  // unknown: only its type was read
-    ReadRecord(*child, in, revision, colors, depth + 1);
+    if (!child) {  // unknown: only its type was read
+      if (unknown) unknown->push_back(type);
+      continue;
+    }
+    ReadRecord(*child, in, revision, colors, depth + 1, unknown);
     o.AddSubObject(std::move(child));  // a taken name keeps the first
   }
 }
 
-void ReadFields(SkinObject& o, ByteReader& in, int revision, const SystemColors& colors, int depth) {
+void ReadFields(SkinObject& o, ByteReader& in, int revision, const SystemColors& colors, int depth,
+                std::vector<int32_t>* unknown) {
   for (const Field& f : o.schema().fields) {
     switch (f.kind) {
       case FieldKind::kData:
@@ -65,12 +70,12 @@ void ReadFields(SkinObject& o, ByteReader& in, int revision, const SystemColors&
         else in.Read(o.values().data() + f.offset, f.size);
         break;
       case FieldKind::kSubObjects:
-        ReadSubObjects(o, in, revision, colors, depth);
+        ReadSubObjects(o, in, revision, colors, depth, unknown);
         break;
       case FieldKind::kMenuBar:
         in.Skip(4);
         o.menuBar = SkinObject::Create(kMenuBarType, colors);
-        ReadRecord(*o.menuBar, in, revision, colors, depth + 1);
+        ReadRecord(*o.menuBar, in, revision, colors, depth + 1, unknown);
         break;
       case FieldKind::kStyleText: {
         int32_t length = in.Count();
@@ -94,13 +99,14 @@ void ReadFields(SkinObject& o, ByteReader& in, int revision, const SystemColors&
 
 // Before revision 7 a push button stores no control prefix; its font comes after the
 // first of the two final int32, followed by two int32 where later files have one.
-void ReadOldPushButton(SkinObject& o, ByteReader& in, int revision, const SystemColors& colors, int depth) {
+void ReadOldPushButton(SkinObject& o, ByteReader& in, int revision, const SystemColors& colors, int depth,
+                       std::vector<int32_t>* unknown) {
   const std::vector<Field>& fields = o.schema().fields;
   size_t i = 0;
   for (; i < fields.size(); ++i) {
     const Field& f = fields[i];
     if (f.kind == FieldKind::kSubObjects) {
-      ReadSubObjects(o, in, revision, colors, depth);
+      ReadSubObjects(o, in, revision, colors, depth, unknown);
       break;
     }
     if (Present(f, revision)) in.Read(o.values().data() + f.offset, f.size);
@@ -241,9 +247,10 @@ void TerminateTexts(SkinObject& o) {
   o.values()[kSecondTextOffset + sizeof(TextValue) - 1] = 0;
 }
 
-void ReadRecord(SkinObject& object, ByteReader& in, int revision, const SystemColors& colors, int depth) {
-  if (object.Type() == 4 && revision < 7) ReadOldPushButton(object, in, revision, colors, depth);
-  else ReadFields(object, in, revision, colors, depth);
+void ReadRecord(SkinObject& object, ByteReader& in, int revision, const SystemColors& colors, int depth,
+                std::vector<int32_t>* unknown) {
+  if (object.Type() == 4 && revision < 7) ReadOldPushButton(object, in, revision, colors, depth, unknown);
+  else ReadFields(object, in, revision, colors, depth, unknown);
   ApplyRevisionRules(object, revision, colors);
   TerminateTexts(object);
 }

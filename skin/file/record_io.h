@@ -35,7 +35,9 @@ class ByteWriter {
 };
 
 // Reads the record of `object` (its type already read) at the file's revision.
-void ReadRecord(SkinObject& object, ByteReader& in, int revision, const SystemColors& colors, int depth = 0);
+// Types met that no schema knows are appended to `unknown` when given.
+void ReadRecord(SkinObject& object, ByteReader& in, int revision, const SystemColors& colors, int depth = 0,
+                std::vector<int32_t>* unknown = nullptr);
 // Writes the record at revision 13.
 void WriteRecord(const SkinObject& object, ByteWriter& out);
 

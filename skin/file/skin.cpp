@@ -34,6 +34,7 @@ void Skin::Clear() {
   objects_.clear();
   images_.clear();
   plains_.clear();
+  unknownTypes_.clear();
   major_ = 1;
   revision_ = 13;
 }
@@ -141,9 +142,13 @@ bool Skin::Parse(const std::vector<uint8_t>& payload) {
   std::memcpy(&objectCount, payload.data() + kObjectCountOffset, 4);
   ByteReader in(payload.data() + kHeaderSize, payload.size() - kHeaderSize);
   for (int32_t i = 0; i < objectCount && in.Left() >= 4; ++i) {
-    std::unique_ptr<SkinObject> object = SkinObject::Create(in.Count(), colors_);
-    if (!object) continue;
-    ReadRecord(*object, in, revision_, colors_);
+    int32_t type = in.Count();
+    std::unique_ptr<SkinObject> object = SkinObject::Create(type, colors_);
+    if (!object) {
+      unknownTypes_.push_back(type);
+      continue;
+    }
+    ReadRecord(*object, in, revision_, colors_, 0, &unknownTypes_);
     objects_[object->Name()] = std::move(object);
   }
   for (int32_t section : {kImageType, kPlainType}) {

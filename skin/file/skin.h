@@ -55,6 +55,8 @@ class Skin {
   // Entering an object replaces one of the same name.
   void Put(std::unique_ptr<SkinObject> object);
   const SystemColors& colors() const { return colors_; }
+  // Object types the last load met and could not read (each skipped as 4 bytes).
+  const std::vector<int32_t>& unknownTypes() const { return unknownTypes_; }
 
  private:
   void Clear();
@@ -63,6 +65,7 @@ class Skin {
   SystemColors colors_;
   mutable std::recursive_mutex lock_;
   Table objects_, images_, plains_;
+  std::vector<int32_t> unknownTypes_;
   int status_ = kLoaded;
   int major_ = 1;
   int revision_ = 13;

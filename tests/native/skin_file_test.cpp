@@ -318,6 +318,115 @@ TEST(SkinFileLoad, DuplicatesUnknownTypesAndShortRecords) {
   ASSERT_TRUE(info->FindProperty("DESCRIPTION", &value));
   EXPECT_STREQ(reinterpret_cast<const char*>(value.data), "Veltranix Skin File");
   EXPECT_EQ(skin.objects().size(), 1u);
+  EXPECT_EQ(skin.unknownTypes(), std::vector<int32_t>{20});
+}
+
+// One record read at an old revision, its fields given as (bytes) in file order.
+struct OldRecord {
+  int revision;
+  int32_t type;
+  std::vector<std::vector<uint8_t>> fields;
+};
+
+std::vector<uint8_t> Bytes(size_t size, uint8_t fill = 0) { return std::vector<uint8_t>(size, fill); }
+std::vector<uint8_t> Int(uint32_t v) { return {uint8_t(v), uint8_t(v >> 8), uint8_t(v >> 16), uint8_t(v >> 24)}; }
+
+const SkinObject* LoadOld(Skin& skin, const OldRecord& record) {
+  PayloadBuilder file(record.revision, 1);
+  file.out.Int(record.type);
+  file.Common("x", record.revision);
+  for (const std::vector<uint8_t>& f : record.fields) file.out.Write(f.data(), f.size());
+  std::vector<uint8_t> bytes = file.Container();
+  if (!skin.LoadMemory(bytes.data(), bytes.size())) return nullptr;
+  return skin.FindObject("x");
+}
+
+uint32_t ColorOf(const SkinObject* o, const char* name) {
+  PropertyValue v;
+  if (!o->FindProperty(name, &v)) return 0xDEADBEEF;
+  uint32_t c;
+  std::memcpy(&c, v.data, 4);
+  return c;
+}
+
+// The control prefix as revisions 8 and later store it (AUTOSKINFONT from 10 on).
+std::vector<std::vector<uint8_t>> ControlPrefix(int revision) {
+  std::vector<std::vector<uint8_t>> prefix = {Bytes(64), Bytes(88), Int(0), Int(0)};
+  if (revision >= 10) prefix.push_back(Int(0));
+  return prefix;
+}
+
+TEST(SkinFileLoad, OlderRevisionRulesPerType) {
+  Skin skin(kColors);
+  // Combo box at revision 10: colours A and B move to the disabled colours, then become window colours.
+  OldRecord combo{10, 6, ControlPrefix(10)};
+  for (int i = 0; i < 4; ++i) combo.fields.push_back(Bytes(88));
+  combo.fields.push_back(Int(0x111111));  // COLOR.FOCUS
+  const SkinObject* o = LoadOld(skin, combo);
+  ASSERT_NE(o, nullptr);
+  EXPECT_EQ(ColorOf(o, "COLOR.FOCUS"), 0x111111u);
+  EXPECT_EQ(ColorOf(o, "COLOR.DISABLEDBACKGROUND"), 1u);  // the file's colour A
+  EXPECT_EQ(ColorOf(o, "COLOR.DISABLEDTEXT"), 2u);
+  EXPECT_EQ(ColorOf(o, "COLOR.BACKCOLOR"), kColors.window);
+  EXPECT_EQ(ColorOf(o, "COLOR.FOCUSTEXTCOLOR"), kColors.highlightText);
+
+  // Below 9, colours A and B first become the button colours.
+  OldRecord oldCombo{8, 6, ControlPrefix(8)};
+  for (int i = 0; i < 4; ++i) oldCombo.fields.push_back(Bytes(88));
+  oldCombo.fields.push_back(Int(0));
+  o = LoadOld(skin, oldCombo);
+  ASSERT_NE(o, nullptr);
+  EXPECT_EQ(ColorOf(o, "COLOR.DISABLEDBACKGROUND"), kColors.buttonFace);
+  EXPECT_EQ(ColorOf(o, "COLOR.DISABLEDTEXT"), kColors.buttonText);
+
+  // Edit at revision 10: colours A, B and C become the window colours.
+  OldRecord edit{10, 7, ControlPrefix(10)};
+  edit.fields.push_back(Bytes(72));
+  o = LoadOld(skin, edit);
+  ASSERT_NE(o, nullptr);
+  EXPECT_EQ(ColorOf(o, "BACKCOLOR"), kColors.window);
+  EXPECT_EQ(o->Get<uint32_t>(kColorCOffset), kColors.buttonFace);
+
+  // Static text at revision 8: TEXTEFFECT back to its defaults, coloured as the font.
+  OldRecord text{8, 14, {Bytes(60), Int(0x00332211), Bytes(88), Int(0), Int(0), Int(0), Bytes(16, 7), Bytes(51)}};
+  o = LoadOld(skin, text);
+  ASSERT_NE(o, nullptr);
+  TextStyle style = o->Get<TextStyle>(o->OffsetOf("TEXTEFFECT"));
+  EXPECT_EQ(style.flags, 0x8004);
+  EXPECT_EQ(style.red, 0x11);
+  EXPECT_EQ(style.blue, 0x33);
+
+  // Scroll bar at revision 11: no vertical states; the record ends after the five int32.
+  OldRecord bar{11, 12, ControlPrefix(11)};
+  for (int i = 0; i < 4; ++i) bar.fields.push_back(Bytes(320, 1));
+  bar.fields.push_back(Bytes(72));
+  for (int i = 0; i < 5; ++i) bar.fields.push_back(Int(9));
+  bar.fields.push_back(Bytes(4));  // the next record's type would follow here
+  o = LoadOld(skin, bar);
+  ASSERT_NE(o, nullptr);
+  NinePart vertical = o->Get<NinePart>(o->OffsetOf("VNORMAL.SCROLLBAR"));
+  EXPECT_EQ(vertical.right, 0);
+  EXPECT_EQ(skin.images().size(), 0u);
+
+  // Push button at revision 6: no control prefix; the font follows the first final int32.
+  OldRecord button{6, 4, {}};
+  for (int i = 0; i < 6; ++i) button.fields.push_back(Bytes(120));
+  button.fields.push_back(Bytes(50));
+  button.fields.push_back(Int(5));
+  std::vector<uint8_t> font = Bytes(60);
+  font[16] = 0xBC;  // weight 700, low byte
+  font[17] = 0x02;
+  std::vector<uint8_t> fontColor = Int(0x00405060);
+  font.insert(font.end(), fontColor.begin(), fontColor.end());
+  button.fields.push_back(font);
+  button.fields.push_back(Int(6));
+  button.fields.push_back(Int(7));
+  o = LoadOld(skin, button);
+  ASSERT_NE(o, nullptr);
+  EXPECT_EQ(o->Get<FontValue>(kControlFontOffset).font.weight, 700);
+  TextStyle normal = o->Get<TextStyle>(o->OffsetOf("NORMAL.TEXTEFFECT"));
+  EXPECT_EQ(normal.red, 0x60);
+  EXPECT_EQ(normal.green, 0x50);
 }
 
 }  // namespace

@@ -92,3 +92,36 @@ TEST(SkinTool, RefusesWhatItCannotUse) {
 
 }  // namespace
 }  // namespace skintool
+
+#include "skin/file/record_io.h"
+#include "tools/skintool/skin_check.h"
+
+namespace skintool {
+namespace {
+
+TEST(SkinCheck, ListsWhatAnAuthorWouldFix) {
+  const char* source = R"({
+    "objects": [
+      {"name": "ok", "type": 4, "properties": {
+          "NORMAL.IMAGE": {"image": "frame", "rect": [0, 0, 4, 3], "margins": [1, 1, 1, 1]},
+          "PRESSED.IMAGE": {"image": "gone", "rect": [0, 0, 4, 3]},
+          "DEFAULT.IMAGE": {"image": "frame", "rect": [2, 0, 9, 3]},
+          "FOCUSED.IMAGE": {"image": "frame", "rect": [0, 0, 4, 3], "margins": [3, 0, 3, 0]}}}
+    ],
+    "images": [{"name": "frame", "path": "bmp24.bmp", "format": 1}]
+  })";
+  skinfile::Skin skin;
+  std::string error;
+  ASSERT_TRUE(BuildSkin(nlohmann::json::parse(source), IMAGE_FIXTURES, skin, error)) << error;
+  std::vector<uint8_t> bytes = skin.Save();
+  skinfile::Skin loaded;
+  ASSERT_TRUE(loaded.LoadMemory(bytes.data(), bytes.size()));
+  std::vector<std::string> findings = CheckSkin(loaded);
+  ASSERT_EQ(findings.size(), 3u);
+  EXPECT_EQ(findings[0], "ok: PRESSED.IMAGE names image 'gone', which the skin does not have");
+  EXPECT_EQ(findings[1], "ok: DEFAULT.IMAGE cuts (2,0,9,3) out of 'frame' (4x3)");
+  EXPECT_EQ(findings[2], "ok: FOCUSED.IMAGE has margins (3,0,3,0) larger than its rectangle (0,0,4,3)");
+}
+
+}  // namespace
+}  // namespace skintool

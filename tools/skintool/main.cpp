@@ -1,10 +1,12 @@
 // skintool dump FILE          prints the skin as one JSON document
 // skintool build SOURCE OUT   writes a skin file from a JSON source
+// skintool check FILE         lists what a skin author would want to fix
 #include <cstdio>
 #include <fstream>
 #include <iostream>
 #include <string>
 
+#include "tools/skintool/skin_check.h"
 #include "tools/skintool/skin_json.h"
 
 namespace {
@@ -14,6 +16,17 @@ int Dump(const char* path) {
   skin.LoadFile(path);
   std::cout << skintool::DumpSkin(skin).dump(2) << "\n";
   return skin.status() == skinfile::kLoaded ? 0 : 1;
+}
+
+int Check(const char* path) {
+  skinfile::Skin skin;
+  if (!skin.LoadFile(path)) {
+    std::cout << "cannot load " << path << ": status " << skin.status() << "\n";
+    return 1;
+  }
+  std::vector<std::string> findings = skintool::CheckSkin(skin);
+  for (const std::string& line : findings) std::cout << line << "\n";
+  return findings.empty() ? 0 : 1;
 }
 
 int Build(const std::string& sourcePath, const std::string& outPath) {
@@ -61,6 +74,7 @@ int main(int argc, char** argv) {
   std::string command = argc > 1 ? argv[1] : "";
   if (command == "dump" && argc == 3) return Dump(argv[2]);
   if (command == "build" && argc == 4) return Build(argv[2], argv[3]);
-  std::cerr << "usage: skintool dump FILE\n       skintool build SOURCE.json OUT\n";
+  if (command == "check" && argc == 3) return Check(argv[2]);
+  std::cerr << "usage: skintool dump FILE\n       skintool build SOURCE.json OUT\n       skintool check FILE\n";
   return 2;
 }
