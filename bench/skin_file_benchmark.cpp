@@ -1,5 +1,8 @@
 // How fast skins load and save and images decode: run build/bench/bench/skin_file_benchmark.
 #include <benchmark/benchmark.h>
+#include <lzo/lzo1x.h>
+
+#include <chrono>
 
 #include <cstring>
 
@@ -81,6 +84,49 @@ void BM_DecodeBmp(benchmark::State& state) {
   state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) * static_cast<int64_t>(bmp.size()));
 }
 BENCHMARK(BM_DecodeBmp)->Arg(64)->Arg(512);
+
+// A large skin (ten 1024 x 1024 images, 30 MB of pixels) loaded, against bare LZO
+// decompression of the same payload; "ratio" is load time / decompress time, and
+// "ratio_to_decompress_and_decode" also counts decoding the same images on their own.
+void BM_LargeSkinAgainstDecompression(benchmark::State& state) {
+  skinfile::Skin skin;
+  for (int i = 0; i < 10; ++i) {
+    auto image = skinfile::SkinObject::Create(skinfile::kImageType, {});
+    image->SetName("large" + std::to_string(i));
+    image->imageFormat = 1;
+    image->imageData = MakeBmp(1024, 1024);
+    skin.Put(std::move(image));
+  }
+  std::vector<uint8_t> file = skin.Save();
+  int32_t length;
+  std::memcpy(&length, file.data(), 4);
+  std::vector<uint8_t> payload(static_cast<size_t>(length));
+  double loadSeconds = 0, decompressSeconds = 0, decodeSeconds = 0;
+  for (auto _ : state) {
+    auto start = std::chrono::steady_clock::now();
+    lzo_uint size = payload.size();
+    lzo1x_decompress_safe(file.data() + 4, file.size() - 4, payload.data(), &size, nullptr);
+    auto middle = std::chrono::steady_clock::now();
+    skinfile::Skin loaded;
+    benchmark::DoNotOptimize(loaded.LoadMemory(file.data(), file.size()));
+    auto end = std::chrono::steady_clock::now();
+    for (const auto& entry : loaded.images()) {
+      skinimage::Image image;
+      skinimage::DecodeImage(entry.second->imageData.data(), entry.second->imageData.size(), 1, image);
+    }
+    auto decoded = std::chrono::steady_clock::now();
+    decompressSeconds += std::chrono::duration<double>(middle - start).count();
+    loadSeconds += std::chrono::duration<double>(end - middle).count();
+    decodeSeconds += std::chrono::duration<double>(decoded - end).count();
+  }
+  state.counters["payload_MB"] = length / 1e6;
+  state.counters["decompress_ms"] = 1000 * decompressSeconds / state.iterations();
+  state.counters["load_ms"] = 1000 * loadSeconds / state.iterations();
+  state.counters["decode_ms"] = 1000 * decodeSeconds / state.iterations();
+  state.counters["ratio"] = loadSeconds / decompressSeconds;
+  state.counters["ratio_to_decompress_and_decode"] = loadSeconds / (decompressSeconds + decodeSeconds);
+}
+BENCHMARK(BM_LargeSkinAgainstDecompression)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

@@ -15,8 +15,8 @@ constexpr int kCurrentRevision = 13;
 bool Present(const Field& f, int revision) { return revision >= f.minRevision && revision <= f.maxRevision; }
 
 void ReadBytesInto(std::vector<uint8_t>& buffer, ByteReader& in, size_t size) {
-  buffer.assign(size, 0);
-  buffer.resize(in.Read(buffer.data(), size));
+  buffer.clear();
+  in.ReadInto(buffer, size);
 }
 
 std::string ReadText(ByteReader& in, size_t size) {
@@ -212,6 +212,13 @@ size_t ByteReader::Read(void* out, size_t size) {
   data_ += n;
   left_ -= n;
   return n;
+}
+
+void ByteReader::ReadInto(std::vector<uint8_t>& out, size_t size) {
+  size_t n = std::min(size, left_);
+  out.insert(out.end(), data_, data_ + n);
+  data_ += n;
+  left_ -= n;
 }
 
 void ByteReader::Skip(size_t size) {

@@ -15,6 +15,8 @@ class ByteReader {
   // Copies up to size bytes; returns how many were there.
   size_t Read(void* out, size_t size);
   void Skip(size_t size);
+  // Appends up to size bytes to `out` (one copy, no zero fill first).
+  void ReadInto(std::vector<uint8_t>& out, size_t size);
   // A count that cannot be read whole counts as 0.
   int32_t Count();
   size_t Left() const { return left_; }
