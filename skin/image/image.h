@@ -50,8 +50,9 @@ struct PixelRect {
 // row by row from the top, each run one rectangle of height 1.
 std::vector<PixelRect> OpaqueRuns(const Image& image, uint32_t key);
 
-// The largest image decoded, in pixels: skins hold small images; anything larger is refused.
-constexpr int64_t kMaxPixels = 64LL * 1024 * 1024;
+// The largest image decoded, in pixels (4096 x 4096): skins hold small images, and a
+// few bytes of run-length data must not make the decoder fill gigabytes.
+constexpr int64_t kMaxPixels = 16LL * 1024 * 1024;
 
 enum class ImageFormat : int32_t { kUnknown = 0, kBmp = 1, kTga = 2 };
 
