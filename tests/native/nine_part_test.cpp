@@ -1,0 +1,111 @@
+#include "skin/draw/nine_part.h"
+
+#include <gtest/gtest.h>
+
+namespace skindraw {
+namespace {
+
+using Rects = std::vector<PixelRect>;
+
+TEST(NinePart, SlicesSourceAndTarget) {
+  auto pieces = SliceNinePart({10, 20, 40, 50}, {3, 4, 5, 6}, {100, 200, 200, 260}, 0);
+  EXPECT_EQ(pieces[0].source, (PixelRect{10, 20, 13, 24}));
+  EXPECT_EQ(pieces[0].target, (PixelRect{100, 200, 103, 204}));
+  EXPECT_EQ(pieces[4].source, (PixelRect{13, 24, 35, 44}));
+  EXPECT_EQ(pieces[4].target, (PixelRect{103, 204, 195, 254}));
+  EXPECT_EQ(pieces[8].source, (PixelRect{35, 44, 40, 50}));
+  EXPECT_EQ(pieces[8].target, (PixelRect{195, 254, 200, 260}));
+  EXPECT_EQ(pieces[7].target, (PixelRect{103, 254, 195, 260}));
+}
+
+// A target smaller than the margins: corners overlap, edges and centre get no area.
+TEST(NinePart, SmallTargetOverlapsCorners) {
+  auto pieces = SliceNinePart({0, 0, 30, 30}, {10, 10, 10, 10}, {0, 0, 12, 12}, 0);
+  EXPECT_EQ(pieces[0].target, (PixelRect{0, 0, 10, 10}));
+  EXPECT_EQ(pieces[2].target, (PixelRect{2, 0, 12, 10}));
+  EXPECT_LE(pieces[4].target.right, pieces[4].target.left);
+}
+
+TEST(NinePart, LayoutModesChooseDrawModes) {
+  struct Case {
+    int layout;
+    std::array<int, 9> modes;
+  } cases[] = {
+      {0, {1, 1, 1, 1, 1, 1, 1, 1, 1}}, {1, {2, 2, 2, 2, 2, 2, 2, 2, 2}}, {2, {1, 1, 1, 1, 1, 1, 1, 2, 1}},
+      {3, {1, 1, 1, 1, 2, 1, 1, 1, 1}}, {4, {1, 1, 1, 2, 1, 1, 1, 1, 1}}, {5, {1, 2, 1, 2, 1, 2, 1, 2, 1}},
+      {6, {1, 1, 1, 1, 1, 2, 1, 1, 1}}, {7, {1, 2, 1, 1, 1, 1, 1, 1, 1}}, {9, {1, 1, 1, 1, 1, 1, 1, 1, 1}},
+  };
+  for (const Case& c : cases) {
+    auto pieces = SliceNinePart({0, 0, 9, 9}, {3, 3, 3, 3}, {0, 0, 30, 30}, c.layout);
+    for (int i = 0; i < 9; ++i) EXPECT_EQ(pieces[i].mode, c.modes[i]) << "layout " << c.layout << " piece " << i;
+  }
+}
+
+TEST(NinePart, ModeEightCentreColumns) {
+  // 2.5 source columns: two whole ones and a half-width strip.
+  EXPECT_EQ(CentreColumns(10, {5, 0, 30, 7}), (Rects{{5, 0, 15, 7}, {15, 0, 25, 7}, {25, 0, 30, 7}}));
+  EXPECT_EQ(CentreColumns(10, {0, 0, 20, 1}), (Rects{{0, 0, 10, 1}, {10, 0, 20, 1}}));
+  EXPECT_TRUE(CentreColumns(0, {0, 0, 20, 1}).empty());
+}
+
+Image Pattern() {
+  Image image(2, 2);
+  image.at(0, 0) = 1;
+  image.at(1, 0) = 2;
+  image.at(0, 1) = 3;
+  image.at(1, 1) = 4;
+  return image;
+}
+
+TEST(DrawPiece, ModesAndMissingImages) {
+  Image source = Pattern();
+  Image canvas(5, 5, 0);
+  DrawPiece(canvas, {0, 0, 5, 1}, &source, {0, 0, 2, 2}, kCopy, false, 0);  // cut to the target's height
+  EXPECT_EQ(canvas.at(1, 0), 2u);
+  EXPECT_EQ(canvas.at(2, 0), 0u);
+  EXPECT_EQ(canvas.at(0, 1), 0u);
+
+  canvas = Image(5, 5, 0);
+  DrawPiece(canvas, {0, 0, 5, 3}, &source, {0, 0, 2, 2}, kTile, false, 0);
+  EXPECT_EQ(canvas.at(4, 2), 1u);
+  EXPECT_EQ(canvas.at(3, 1), 4u);
+
+  canvas = Image(4, 4, 0);
+  DrawPiece(canvas, {0, 0, 4, 4}, &source, {0, 0, 2, 2}, kStretch, false, 0);
+  EXPECT_EQ(canvas.at(1, 1), 1u);
+  EXPECT_EQ(canvas.at(3, 3), 4u);
+
+  canvas = Image(3, 3, 0);
+  DrawPiece(canvas, {0, 0, 2, 2}, nullptr, {0, 0, 2, 2}, kCopy, true, 9);  // missing image: filled
+  EXPECT_EQ(canvas.at(1, 1), 9u);
+  EXPECT_EQ(canvas.at(2, 2), 0u);
+  DrawPiece(canvas, {0, 0, 3, 3}, &source, {0, 0, 0, 0}, kCopy, false, 7);  // empty piece, no fill
+  EXPECT_EQ(canvas.at(2, 2), 0u);
+}
+
+TEST(DrawNinePart, FrameKeepsTheMiddle) {
+  Image source(3, 3, 5);
+  source.at(1, 1) = 6;  // the centre pixel
+  Image canvas(6, 6, 0);
+  DrawNinePart(canvas, {0, 0, 6, 6}, &source, {0, 0, 3, 3}, {1, 1, 1, 1}, 0, false, 0, true);
+  EXPECT_EQ(canvas.at(0, 0), 5u);
+  EXPECT_EQ(canvas.at(3, 3), 0u);  // the centre stays as it was
+  DrawNinePart(canvas, {0, 0, 6, 6}, &source, {0, 0, 3, 3}, {1, 1, 1, 1}, 8, false, 0);
+  EXPECT_EQ(canvas.at(3, 3), 6u);
+}
+
+TEST(RegionRects, RunsTilesAndScales) {
+  Image image(4, 2, 0xFFFF00FF);
+  image.at(2, 0) = image.at(3, 0) = image.at(2, 1) = image.at(3, 1) = 0xFF000000;
+  // Left half magenta: the region is exactly the right half.
+  EXPECT_EQ(skinimage::OpaqueRuns(image, 0xFF00FF), (Rects{{2, 0, 4, 1}, {2, 1, 4, 2}}));
+  EXPECT_TRUE(skinimage::OpaqueRuns(Image(3, 3, 0xFFFF00FF), 0xFF00FF).empty());
+
+  Rects tile = {{0, 0, 1, 1}};
+  EXPECT_EQ(TileRects(tile, 2, 2, {10, 10, 13, 12}), (Rects{{10, 10, 11, 11}, {12, 10, 13, 11}}));
+  EXPECT_EQ(ScaleRects({{1, 1, 2, 2}}, 2.0, 3.0, 5, 5), (Rects{{7, 8, 9, 11}}));
+  EXPECT_EQ(OffsetRects({{0, 0, 1, 1}}, 3, -1), (Rects{{3, -1, 4, 0}}));
+}
+
+}  // namespace
+}  // namespace skindraw
