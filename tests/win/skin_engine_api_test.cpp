@@ -1,36 +1,34 @@
 #include "skin/engine/skin_engine.h"
 
+#include <commctrl.h>
+
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstring>
+#include <fstream>
 #include <functional>
 #include <thread>
 
+#include "skin/file/skin.h"
+#include "support/process_fixture.h"
+
 namespace {
 
-// Until the engine's machinery exists, each operation fails honestly with "unsupported".
+// Operations whose machinery is still to come fail honestly with "unsupported".
 TEST(SkinEngineApi, UnbuiltOperationsFailWithUnsupported) {
   HWND w = GetDesktopWindow();
-  RECT r = {0, 0, 10, 10};
   int i = 0;
   std::function<int()> calls[] = {
-      [] { return StartSkinEngine(GetModuleHandleA(nullptr), "Demo", 0, 0); },
-      [] { return OpenSkinFile("skin\\skin.dll"); },
-      [] { return OpenSkinResource(nullptr, "SKIN", "SKIN"); },
       [=] { return AttachWindowSkin(w, "Dialog"); },
       [=] { return AttachMenuFrameSkin(w, nullptr); },
       [=] { return AttachShapedWindowSkin(w, "timer"); },
       [=] { return DetachWindowSkin(w); },
-      [] { return SetDefaultDialogObject("MiniDialog"); },
-      [=] { return RegisterSkinChangeNotify(w, 0); },
       [=] { return EnableSkinScrollbars(w, 3); },
       [=] { return EnableFrameButton(w, "close", FALSE); },
       [&] { return GetFrameButtonState(w, "close", &i); },
       [=] { return RedrawFrameArea(w, "caption"); },
       [] { return OpenPopupMenu(nullptr, 0, 0, 0, nullptr); },
-      [] { return FindSkinObject("Dialog") != nullptr ? 1 : 0; },
-      [] { return CreateObjectImageList("icons") != nullptr ? 1 : 0; },
-      [&] { return DrawObjectImage(nullptr, "NORMAL.IMAGE", nullptr, &r); },
-      [&] { return GetObjectInt(nullptr, "CONTROLID", &i); },
       [] { return ShowSkinTip(0, "tip", nullptr); },
       [] { return SkinReserved1(); },
       [] { return SkinReserved2(); },
@@ -46,12 +44,156 @@ TEST(SkinEngineApi, UnbuiltOperationsFailWithUnsupported) {
   }
 }
 
-TEST(SkinEngineApi, ErrorCodesArePerThread) {
-  AttachWindowSkin(GetDesktopWindow(), "Dialog");
-  ASSERT_EQ(GetSkinError(), SKINERR_UNSUPPORTED);
+// Each test runs in a process of its own, so this one sees the engine never started.
+TEST(SkinEngineApi, OperationsBeforeStartFailWithNotStarted) {
+  std::function<int()> calls[] = {
+      [] { return OpenSkinFile("skin.dll"); },
+      [] { return OpenSkinResource(nullptr, "SKIN", "SKIN"); },
+      [] { return SetDefaultDialogObject("MiniDialog"); },
+      [] { return ClearDefaultDialogObject(); },
+      [] { return RegisterSkinChangeNotify(GetDesktopWindow(), 0); },
+      [] { return UnregisterSkinChangeNotify(GetDesktopWindow()); },
+  };
+  for (auto& call : calls) {
+    EXPECT_EQ(call(), 0);
+    EXPECT_EQ(GetSkinError(), SKINERR_NOT_STARTED);
+  }
+  StopSkinEngine();  // never started: nothing happens
   int other = -1;
   std::thread([&] { other = GetSkinError(); }).join();
   EXPECT_EQ(other, SKINERR_NONE);
+}
+
+// A skin file written by our own writer: a frame object, the skin information and an image list.
+std::string WriteSkin(const testing_support::ScratchProgramDir& dir, int imageWidth) {
+  skinfile::Skin skin;
+  auto dialog = skinfile::SkinObject::Create(1, {});
+  dialog->SetName("Dialog");
+  skinfile::FontValue font = {};
+  font.font.height = -12;
+  font.color = 0x123456;
+  dialog->SetProperty("CAPTIONFONT", &font, sizeof font);
+  skin.Put(std::move(dialog));
+  auto info = skinfile::SkinObject::Create(25, {});
+  info->SetName("info");
+  skin.Put(std::move(info));
+  auto list = skinfile::SkinObject::Create(39, {});
+  list->SetName("icons");
+  skinfile::ImagePiece piece = {};
+  std::strcpy(piece.image, "strip");
+  piece.right = imageWidth;
+  piece.bottom = 32;
+  list->Put(skinfile::kCommonPrefixSize + 16, piece);
+  skin.Put(std::move(list));
+  auto image = skinfile::SkinObject::Create(skinfile::kImageType, {});
+  image->SetName("strip");
+  image->imageFormat = 1;
+  // A 24-bit BMP of imageWidth x 32.
+  int stride = (imageWidth * 3 + 3) / 4 * 4;
+  std::vector<uint8_t> bmp(54 + stride * 32, 0x40);
+  std::fill(bmp.begin(), bmp.begin() + 54, 0);
+  auto put = [&](size_t at, uint32_t v) { std::memcpy(&bmp[at], &v, 4); };
+  bmp[0] = 'B';
+  bmp[1] = 'M';
+  put(10, 54);
+  put(14, 40);
+  put(18, imageWidth);
+  put(22, 32);
+  bmp[26] = 1;
+  bmp[28] = 24;
+  put(30, 0);
+  image->imageData = bmp;
+  skin.Put(std::move(image));
+  std::vector<uint8_t> bytes = skin.Save();
+  dir.WriteFile("skin.dll", std::string(bytes.begin(), bytes.end()));
+  return dir.File("skin.dll");
+}
+
+LRESULT CALLBACK CountingProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+  if (message == WM_USER + 1) SetWindowLongPtrA(window, GWLP_USERDATA, GetWindowLongPtrA(window, GWLP_USERDATA) + 1);
+  return DefWindowProcA(window, message, wParam, lParam);
+}
+
+TEST(SkinEngineApi, LoadsSkinsAndReadsObjects) {
+  ASSERT_EQ(StartSkinEngine(GetModuleHandleA(nullptr), "Demo", 0, 0), 1);
+  EXPECT_EQ(GetSkinError(), SKINERR_NONE);
+  testing_support::ScratchProgramDir dir{testing_support::ScratchProgramDir::NoPrograms{}};
+
+  EXPECT_EQ(OpenSkinFile(dir.File("missing.dll").c_str()), 0);
+  EXPECT_EQ(GetSkinError(), 4);
+  EXPECT_EQ(FindSkinObject("Dialog"), nullptr);
+  EXPECT_EQ(GetSkinError(), SKINERR_NOT_FOUND);
+
+  WNDCLASSA wc = {};
+  wc.lpfnWndProc = CountingProc;
+  wc.hInstance = GetModuleHandleA(nullptr);
+  wc.lpszClassName = "SkinChangeCounter";
+  RegisterClassA(&wc);
+  HWND window = CreateWindowA("SkinChangeCounter", "", WS_POPUP, 0, 0, 1, 1, nullptr, nullptr, nullptr, nullptr);
+  ASSERT_EQ(RegisterSkinChangeNotify(window, 0), 1);
+  EXPECT_EQ(GetWindowLongPtrA(window, GWLP_USERDATA), 1);  // 1025 sent at once
+
+  std::string path = WriteSkin(dir, 64);
+  ASSERT_EQ(OpenSkinFile(path.c_str()), 1);
+  EXPECT_EQ(GetSkinError(), 0);
+  EXPECT_EQ(GetWindowLongPtrA(window, GWLP_USERDATA), 2);  // and again after the load
+
+  SkinObject* dialog = FindSkinObject("Dialog");
+  ASSERT_NE(dialog, nullptr);
+  EXPECT_EQ(FindSkinObject("dialog"), nullptr);
+  LOGFONTA font;
+  COLORREF color = 0;
+  ASSERT_EQ(GetObjectFont(dialog, "captionfont", &font, &color), 1);
+  EXPECT_EQ(font.lfHeight, -12);
+  EXPECT_EQ(color, 0x123456u);
+  int flag = -1;
+  EXPECT_EQ(GetObjectFlag(dialog, "SKINCLIENT", &flag), 1);
+  EXPECT_EQ(GetObjectInt(dialog, "SKINCLIENT", &flag), 0);  // a flag is not an integer
+  int type = 0;
+  EXPECT_EQ(GetObjectType(dialog, &type), 1);
+  EXPECT_EQ(type, 1);
+
+  SkinObject* info = FindSkinObject("info");
+  int size = 0;
+  EXPECT_EQ(GetObjectText(info, "AUTHOR", nullptr, &size), 0);
+  EXPECT_EQ(size, 18);  // "Veltranix Builder" and its terminator
+  char author[18];
+  EXPECT_EQ(GetObjectText(info, "AUTHOR", author, &size), 1);
+  EXPECT_STREQ(author, "Veltranix Builder");
+  size = 51;
+  char empty[51];
+  EXPECT_EQ(GetObjectText(info, "EMAIL", empty, &size), 0);  // empty values are not copied
+  EXPECT_EQ(size, 1);
+
+  COLORREF key = 0;
+  BOOL keyed = FALSE;
+  GetSkinTransparency(&key, &keyed);
+  EXPECT_EQ(key, 0xFF00FFu);
+  EXPECT_TRUE(keyed);
+
+  HIMAGELIST list = CreateObjectImageList("icons");
+  ASSERT_NE(list, nullptr) << GetSkinError();
+  EXPECT_EQ(ImageList_GetImageCount(list), 8);  // 64 x 32 in 16 x 16 cells: two rows of four
+  ImageList_Destroy(list);
+  EXPECT_EQ(CreateObjectImageList("Dialog"), nullptr);
+  EXPECT_EQ(GetSkinError(), SKINERR_NOT_IMAGELIST);
+  EXPECT_EQ(CreateObjectImageList("nope"), nullptr);
+  EXPECT_EQ(GetSkinError(), SKINERR_NOT_FOUND);
+
+  // An image narrower than one cell yields no whole image.
+  ASSERT_EQ(OpenSkinFile(WriteSkin(dir, 8).c_str()), 1);
+  EXPECT_EQ(CreateObjectImageList("icons"), nullptr);
+  EXPECT_EQ(GetSkinError(), SKINERR_NO_WHOLE_IMAGE);
+
+  // A failed load leaves the current skin as it was.
+  dir.WriteFile("bad.dll", "not a skin");
+  EXPECT_EQ(OpenSkinFile(dir.File("bad.dll").c_str()), 0);
+  EXPECT_EQ(GetSkinError(), 5);
+  EXPECT_NE(FindSkinObject("Dialog"), nullptr);
+
+  StopSkinEngine();
+  EXPECT_EQ(FindSkinObject("Dialog"), nullptr);
+  DestroyWindow(window);
 }
 
 }  // namespace

@@ -46,9 +46,10 @@ class Tools : public LauncherSiteTest {
     DoubleClickItem(tree, TreeChild(tree, 0));
     return window;
   }
+  // The dialog once it is up: a window is found before it is shown.
   HWND WaitForDownloadDialog() {
     HWND dialog = nullptr;
-    WaitFor([&] { return (dialog = FindWindowA(nullptr, "下载对话框")) != nullptr; });
+    WaitFor([&] { return (dialog = FindWindowA(nullptr, "下载对话框")) != nullptr && IsWindowVisible(dialog); });
     return dialog;
   }
 
@@ -203,7 +204,7 @@ TEST_F(Tools, FailedToolDownloadShowsWhichFileFailedAndInstallsNothing) {
   ASSERT_NE(StartAndDoubleClickPublishedTool(Fault::kCutMidBody), nullptr);
   HWND dialog = WaitForDownloadDialog();
   ASSERT_NE(dialog, nullptr);
-  EXPECT_TRUE(IsWindowVisible(dialog));
+  ASSERT_TRUE(IsWindowVisible(dialog));
   EXPECT_TRUE(WaitFor([&] { return StatusText(dialog) == "probe.dll下载失败"; })) << StatusText(dialog);
   // The list's first file arrived but is not installed without the module.
   EXPECT_FALSE(Exists(site.install.File("plugin\\便签\\datas\\data.ini")));
@@ -299,9 +300,12 @@ TEST_F(Tools, ExampleToolsOpenTheirWindows) {
   HWND window = Start();
   ASSERT_NE(window, nullptr);
   HWND notes = nullptr, clock = nullptr;
-  ASSERT_TRUE(WaitFor([&] { return (notes = FindWindowA(nullptr, "便签")) && (clock = FindWindowA(nullptr, "时钟")); }));
-  EXPECT_TRUE(IsWindowVisible(notes));
-  EXPECT_TRUE(IsWindowVisible(clock));
+  // A tool's window exists a moment before its tool shows it.
+  ASSERT_TRUE(WaitFor([&] {
+    notes = FindWindowA(nullptr, "便签");
+    clock = FindWindowA(nullptr, "时钟");
+    return notes && clock && IsWindowVisible(notes) && IsWindowVisible(clock);
+  }));
   RECT before;
   GetWindowRect(clock, &before);
   RECT host;
