@@ -123,7 +123,8 @@ TEST_F(Tools, FailedEntryLeavesTheOldListAndFilesAndIsRetried) {
     site.server.SetFault("softindex.html", fault);
     int before = site.server.CountRequests("softindex.html");
     ASSERT_NE(Start(), nullptr);
-    ASSERT_TRUE(WaitFor([&] { return site.server.CountRequests("softindex.html") > before; }));
+    ASSERT_TRUE(WaitFor([&] { return site.server.CountRequests("softindex.html") > before; }))
+        << ::testing::PrintToString(site.server.Requests());
     EXPECT_FALSE(WaitFor([&] { return site.install.ReadFile("datas\\dow.txt") != "old list\n"; }, 1500));
     EXPECT_EQ(site.install.ReadFile("datas\\nlist.txt"), "old tools\n");
     EXPECT_EQ(site.install.ReadFile("datas\\softindex.html"), "old page");

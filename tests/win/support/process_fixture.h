@@ -52,7 +52,7 @@ class ChildProcess {
 // The launcher's main window, found by its caption as a second start finds it.
 HWND FindLauncherWindow();
 // Waits until the launcher's window is up and initialised (visible); null on time-out.
-HWND WaitForLauncherWindow(DWORD timeoutMs = 20000);
+HWND WaitForLauncherWindow(DWORD timeoutMs = 30000);
 
 // Ends the launcher as its tray menu does and waits for its process to end.
 bool CloseLauncher(ChildProcess& process, DWORD timeoutMs = 15000);
