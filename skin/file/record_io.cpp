@@ -145,6 +145,11 @@ std::vector<std::string> StateNames(std::initializer_list<const char*> states, c
 void ApplyRevisionRules(SkinObject& o, int r, const SystemColors& c) {
   const int32_t type = o.Type();
   if (r == 6 && o.OffsetOf("CONTROLID") >= 0) o.Put<int32_t>(o.OffsetOf("CONTROLID"), 0);
+  if (IsEditFamily(type) && r <= 10) {
+    o.Put(kColorAOffset, c.window);
+    o.Put(kColorBOffset, c.windowText);
+    o.Put(kColorCOffset, c.buttonFace);
+  }
   switch (type) {
     case 1:
     case 17:
@@ -178,18 +183,6 @@ void ApplyRevisionRules(SkinObject& o, int r, const SystemColors& c) {
         o.Put(o.OffsetOf("COLOR.DISABLEDTEXT"), o.Get<uint32_t>(kColorBOffset));
         o.Put(kColorAOffset, c.window);
         o.Put(kColorBOffset, c.windowText);
-      }
-      break;
-    case 7:
-    case 9:
-    case 26:
-    case 28:
-    case 30:
-    case 29:
-      if (r <= 10) {
-        o.Put(kColorAOffset, c.window);
-        o.Put(kColorBOffset, c.windowText);
-        o.Put(kColorCOffset, c.buttonFace);
       }
       break;
     case 8:

@@ -23,6 +23,11 @@ void PutText(SkinObject& o, int32_t offset, const char* text) {
 
 void ApplyTypeDefaults(SkinObject& o, const SystemColors& c) {
   const Schema& s = o.schema();
+  if (IsEditFamily(s.type)) {
+    o.Put(kColorAOffset, c.window);
+    o.Put(kColorBOffset, c.windowText);
+    o.Put(kColorCOffset, c.buttonFace);
+  }
   switch (s.type) {
     case 2:
       o.Put<uint8_t>(242, 255);
@@ -38,25 +43,16 @@ void ApplyTypeDefaults(SkinObject& o, const SystemColors& c) {
       o.Put(o.OffsetOf("COLOR.DISABLEDBACKGROUND"), c.buttonFace);
       o.Put(o.OffsetOf("COLOR.DISABLEDTEXT"), c.grayText);
       break;
-    case 7:
-    case 9:
-    case 26:
-    case 28:
-    case 30:
-    case 29:
-      o.Put(kColorAOffset, c.window);
-      o.Put(kColorBOffset, c.windowText);
-      o.Put(kColorCOffset, c.buttonFace);
-      if (s.type == 29) {
-        o.Put(o.OffsetOf("ACTIVECOLOR"), c.highlight);
-        o.Put(o.OffsetOf("INACTIVECOLOR"), c.inactiveCaption);
-        TextStyle active = o.Get<TextStyle>(o.OffsetOf("ACTIVETEXT"));
-        active.red = c.highlightText & 0xFF;
-        active.green = (c.highlightText >> 8) & 0xFF;
-        active.blue = (c.highlightText >> 16) & 0xFF;
-        o.Put(o.OffsetOf("ACTIVETEXT"), active);
-      }
+    case 29: {
+      o.Put(o.OffsetOf("ACTIVECOLOR"), c.highlight);
+      o.Put(o.OffsetOf("INACTIVECOLOR"), c.inactiveCaption);
+      TextStyle active = o.Get<TextStyle>(o.OffsetOf("ACTIVETEXT"));
+      active.red = c.highlightText & 0xFF;
+      active.green = (c.highlightText >> 8) & 0xFF;
+      active.blue = (c.highlightText >> 16) & 0xFF;
+      o.Put(o.OffsetOf("ACTIVETEXT"), active);
       break;
+    }
     case 12: {
       int32_t ints = o.OffsetOf("GRIPPER") + static_cast<int32_t>(sizeof(ImagePiece));
       const int32_t values[] = {0, 100, 10, 1, 10};
