@@ -207,10 +207,10 @@ void HttpServer::Serve(SOCKET client) {
                        "Content-Length: " + std::to_string(body.size()) + "\r\nConnection: close\r\n\r\n";
   if (!SendAll(client, header.data(), header.size())) return;
   if (fault == Fault::kCutMidBody) {
+    // Half the announced body, then an orderly close: the client must notice the short
+    // body itself. (A reset makes some HTTP clients resend the request again and again.)
     SendAll(client, body.data(), body.size() / 2);
-    // A reset, not an orderly close, so the client cannot take the half body for a whole one.
-    linger hard = {1, 0};
-    setsockopt(client, SOL_SOCKET, SO_LINGER, reinterpret_cast<const char*>(&hard), sizeof hard);
+    shutdown(client, SD_SEND);
     return;
   }
   if (fault == Fault::kSlowBody) {

@@ -14,7 +14,7 @@ namespace demo {
 enum class Fault {
   kNone,
   kNotFound,     // answers 404
-  kCutMidBody,   // announces the whole length, sends half, closes
+  kCutMidBody,   // announces the whole length, sends half, closes the connection
   kSlowBody,     // sends the body in small pieces with pauses
   kEmptyAnswer,  // closes the connection without a byte
 };
