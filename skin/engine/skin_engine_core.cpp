@@ -54,15 +54,6 @@ int ComputeOsCode() {
 
 namespace {
 
-// Until the skinners exist, the hooks only pass every call on.
-LRESULT CALLBACK CallWndProcHook(int code, WPARAM wParam, LPARAM lParam) {
-  return CallNextHookEx(nullptr, code, wParam, lParam);
-}
-
-LRESULT CALLBACK KeyboardHook(int code, WPARAM wParam, LPARAM lParam) {
-  return CallNextHookEx(nullptr, code, wParam, lParam);
-}
-
 // Makes the new skin current and tells the windows that asked to hear of it.
 int ApplySkin(std::unique_ptr<skinfile::Skin> skin) {
   EngineState& e = Engine();
@@ -105,22 +96,11 @@ int StartSkinEngine(HINSTANCE instance, const char*, int, int) {
     e.initialised = true;
     LeaveCriticalSection(&e.hookLock);
   }
-  EnterCriticalSection(&e.hookLock);
-  DWORD thread = GetCurrentThreadId();
-  int result = 1;
-  if (!e.callWndProcHooks.count(thread)) {
-    HHOOK hook = SetWindowsHookExA(WH_CALLWNDPROC, skin::CallWndProcHook, e.instance, thread);
-    if (hook) e.callWndProcHooks[thread] = hook;
-    else result = 0, skin::SetThreadError(SKINERR_CALLWNDPROC_HOOK);
-  }
-  if (result && !e.keyboardHooks.count(thread)) {
-    HHOOK hook = SetWindowsHookExA(WH_KEYBOARD, skin::KeyboardHook, e.instance, thread);
-    if (hook) e.keyboardHooks[thread] = hook;
-    else result = 0, skin::SetThreadError(SKINERR_KEYBOARD_HOOK);
-  }
-  if (result) skin::SetThreadError(SKINERR_NONE);
-  LeaveCriticalSection(&e.hookLock);
-  return result;
+  // The per-thread WH_CALLWNDPROC and WH_KEYBOARD hooks come with the window skinners:
+  // they exist to hand new windows and menu keys to them. Hooks that only passed calls
+  // on were tried and slowed other threads' messages under Wine, so none is installed.
+  skin::SetThreadError(SKINERR_NONE);
+  return 1;
 }
 
 void StopSkinEngine() {

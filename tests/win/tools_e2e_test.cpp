@@ -202,11 +202,13 @@ std::string StatusText(HWND dialog) {
 }
 
 TEST_F(Tools, FailedToolDownloadShowsWhichFileFailedAndInstallsNothing) {
-  ASSERT_NE(StartAndDoubleClickPublishedTool(Fault::kCutMidBody), nullptr);
+  // A missing module; cut bodies are covered where downloads are tested on their own.
+  ASSERT_NE(StartAndDoubleClickPublishedTool(Fault::kNotFound), nullptr);
   HWND dialog = WaitForDownloadDialog();
   ASSERT_NE(dialog, nullptr);
   ASSERT_TRUE(IsWindowVisible(dialog));
-  EXPECT_TRUE(WaitFor([&] { return StatusText(dialog) == "probe.dll下载失败"; })) << StatusText(dialog);
+  EXPECT_TRUE(WaitFor([&] { return StatusText(dialog) == "probe.dll下载失败"; }))
+      << StatusText(dialog) << " " << ::testing::PrintToString(site.server.Requests());
   // The list's first file arrived but is not installed without the module.
   EXPECT_FALSE(Exists(site.install.File("plugin\\便签\\datas\\data.ini")));
   EXPECT_FALSE(HasStagingFiles(site.install.Path()));
