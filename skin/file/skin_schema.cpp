@@ -62,6 +62,7 @@ class Builder {
   int32_t Frame(const std::vector<std::string>& pieceNames, const std::string& fontName,
                 const std::string& activeColor, const std::string& inactiveColor) {
     Common();
+    schema_.framePrefix = static_cast<int32_t>(schema_.bufferSize);
     for (int i = 0; i < 18; ++i) Add(kImagePieceValue, i < static_cast<int>(pieceNames.size()) ? pieceNames[i] : "");
     Bytes(144);
     Add(kFontValue, fontName);
@@ -77,7 +78,7 @@ class Builder {
   }
   void Item() {
     Common();
-    Add(kImagePieceValue);
+    schema_.itemPrefix = Add(kImagePieceValue);
     Into(16, kPlacementOffset, 0, 7);
     Bytes(4);
     Bytes(4);

@@ -43,6 +43,8 @@ struct Schema {
   std::vector<Field> fields;
   std::vector<Property> properties;  // published order
   std::vector<int32_t> textStyles;    // offsets of every text style, named or not
+  int32_t framePrefix = -1;  // offset of the frame prefix's first piece, -1 without one
+  int32_t itemPrefix = -1;   // offset of the item prefix's image piece, -1 without one
 };
 
 // Offsets of the common prefix, the same in every type.

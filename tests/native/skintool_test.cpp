@@ -21,7 +21,10 @@ const char* kSource = R"({
         "ACTIVEFRAME.TOPLEFT": {"image": "frame", "rect": [0, 0, 8, 30], "mode": 0},
         "CAPTIONFONT": {"height": -12, "weight": 700, "face": "宋体", "charset": 134, "color": 16777215},
         "SKINCLIENT": 1},
+     "parts": [[0, 0, 8, 30], [8, 0, 52, 30], [52, 0, 60, 30], [0, 30, 4, 50], [4, 30, 56, 50],
+               [56, 30, 60, 50], [0, 50, 8, 56], [8, 50, 52, 56], [52, 50, 60, 56]],
      "subobjects": [
+        {"name": "close", "type": 3, "element": {"rect": [40, 6, 54, 20], "anchors": 1, "action": 1, "tip": "关闭"}},
         {"name": "ok", "type": 4, "properties": {
             "NORMAL.IMAGE": {"image": "frame", "rect": [0, 0, 30, 20], "margins": [3, 3, 3, 3], "mode": 2},
             "NORMAL.TEXTEFFECT": {"shadow": [1, -1], "color": [255, 0, 0], "shadow_color": [0, 0, 0], "flags": 1},
@@ -52,7 +55,12 @@ TEST(SkinTool, BuildsWhatDumpShows) {
   EXPECT_EQ(dialog["properties"]["CAPTIONFONT"]["face"], "宋体");
   EXPECT_EQ(dialog["properties"]["CAPTIONFONT"]["weight"], 700);
   EXPECT_EQ(dialog["properties"]["SKINCLIENT"], 1);
-  const json& ok = dialog["subobjects"][0];
+  EXPECT_EQ(dialog["parts"][3], json::array({0, 30, 4, 50}));
+  const json& close = dialog["subobjects"][0];
+  EXPECT_EQ(close["element"]["rect"], json::array({40, 6, 54, 20}));
+  EXPECT_EQ(close["element"]["action"], 1);
+  EXPECT_EQ(close["element"]["tip"], "关闭");
+  const json& ok = dialog["subobjects"][1];
   EXPECT_EQ(ok["properties"]["NORMAL.IMAGE"]["margins"], json::array({3, 3, 3, 3}));
   EXPECT_EQ(ok["properties"]["NORMAL.TEXTEFFECT"]["shadow"], json::array({1, -1}));
   EXPECT_EQ(ok["properties"]["NORMAL.TEXTEFFECT"]["color"], json::array({255, 0, 0}));

@@ -4,6 +4,7 @@
 #include <fstream>
 #include <iterator>
 
+#include "skin/file/frame_fields.h"
 #include "tools/skintool/text_encoding.h"
 
 namespace skintool {
@@ -163,6 +164,46 @@ void JsonToValue(const json& j, int32_t valueType, uint8_t* data, size_t size) {
   }
 }
 
+// The frame element fields that carry no property name, by meaning.
+json DumpElement(const SkinObject& o) {
+  ElementFields e = ReadElement(o);
+  json j = {{"rect", {e.rect.left, e.rect.top, e.rect.right, e.rect.bottom}}, {"visibility", e.visibility},
+            {"anchors", e.anchors}, {"two_state", e.twoState}, {"tip", Cp936ToUtf8(e.tip)}};
+  if (o.Type() == kFrameButtonType) {
+    ButtonFields b = ReadButton(o);
+    j["action"] = b.action;
+    j["command"] = b.command;
+  } else {
+    AreaFields a = ReadArea(o);
+    j["replaces_caption"] = a.replacesCaption;
+    j["hit_code"] = a.hitCode;
+    j["combine_mode"] = a.combineMode;
+  }
+  return j;
+}
+
+void BuildElement(const json& j, SkinObject& o) {
+  ElementFields e = ReadElement(o);
+  if (j.contains("rect")) e.rect = {j["rect"][0], j["rect"][1], j["rect"][2], j["rect"][3]};
+  Take(j, "visibility", e.visibility);
+  Take(j, "anchors", e.anchors);
+  Take(j, "two_state", e.twoState);
+  if (j.contains("tip")) e.tip = Utf8ToCp936(j["tip"].get<std::string>());
+  WriteElement(o, e);
+  if (o.Type() == kFrameButtonType) {
+    ButtonFields b = ReadButton(o);
+    Take(j, "action", b.action);
+    Take(j, "command", b.command);
+    WriteButton(o, b.action, b.command);
+  } else {
+    AreaFields a = ReadArea(o);
+    Take(j, "replaces_caption", a.replacesCaption);
+    Take(j, "hit_code", a.hitCode);
+    Take(j, "combine_mode", a.combineMode);
+    WriteArea(o, a);
+  }
+}
+
 json DumpObject(const SkinObject& o) {
   json properties = json::object();
   if (o.Type() == 100) {
@@ -178,7 +219,17 @@ json DumpObject(const SkinObject& o) {
   }
   json subobjects = json::array();
   for (const auto& entry : o.subObjects()) subobjects.push_back(DumpObject(*entry.second));
-  return {{"name", Cp936ToUtf8(o.Name())}, {"type", o.Type()}, {"properties", properties}, {"subobjects", subobjects}};
+  json out = {{"name", Cp936ToUtf8(o.Name())}, {"type", o.Type()}, {"properties", properties}, {"subobjects", subobjects}};
+  if (HasFrame(o)) {
+    json parts = json::array();
+    for (int i = 0; i < kPartCount; ++i) {
+      Rect r = FramePartRect(o, i);
+      parts.push_back({r.left, r.top, r.right, r.bottom});
+    }
+    out["parts"] = parts;
+  }
+  if (IsFrameElement(o)) out["element"] = DumpElement(o);
+  return out;
 }
 
 bool ReadFileBytes(const std::string& path, std::vector<uint8_t>& bytes) {
@@ -236,6 +287,13 @@ std::unique_ptr<SkinObject> BuildObject(const json& j, const SystemColors& color
     }
     std::memcpy(o->values().data() + offset, bytes.data(), bytes.size());
   }
+  if (j.contains("parts") && HasFrame(*o)) {
+    for (int i = 0; i < kPartCount && i < static_cast<int>(j["parts"].size()); ++i) {
+      const json& r = j["parts"][i];
+      o->Put(FramePartRectOffset(*o, i), Rect{r[0], r[1], r[2], r[3]});
+    }
+  }
+  if (j.contains("element") && IsFrameElement(*o)) BuildElement(j["element"], *o);
   if (j.contains("style_text")) o->styleText = j["style_text"].get<std::string>();
   for (const json& c : j.value("custom", json::array())) {
     CustomProperty p;
