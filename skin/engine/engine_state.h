@@ -10,6 +10,8 @@
 
 namespace skin {
 
+class SkinWindow;
+
 struct EngineState {
   bool initialised = false;
   CRITICAL_SECTION hookLock;  // hook tables
@@ -21,7 +23,8 @@ struct EngineState {
   std::map<HWND, std::vector<ACCEL>> accelerators;
   char defaultDialogObject[51] = {};
 
-  CRITICAL_SECTION engineLock;  // the current skin and the notification table
+  CRITICAL_SECTION engineLock;  // the window registry, the current skin and the notification table
+  std::map<HWND, SkinWindow*> registry;  // owns the skinners
   std::unique_ptr<skinfile::Skin> current;
   std::map<HWND, UINT> changeNotify;
   int major = 1, revision = 13;

@@ -4,6 +4,8 @@
 #include "skin/engine/engine_state.h"
 #include "skin/engine/skin_engine.h"
 #include "skin/engine/skin_errors.h"
+#include "skin/engine/window_registry.h"
+#include "skin/frame/skin_window.h"
 
 namespace skin {
 
@@ -61,6 +63,24 @@ int ApplySkin(std::unique_ptr<skinfile::Skin> skin) {
   BOOL locked = LockWindowUpdate(GetDesktopWindow());
   std::unique_ptr<skinfile::Skin> old = std::move(e.current);
   e.current = std::move(skin);
+  // Every skinner moves to the new skin before the old one goes.
+  std::vector<HWND> orphans;
+  for (const auto& entry : std::map<HWND, SkinWindow*>(e.registry)) {
+    SkinWindow* skinner = entry.second;
+    const skinfile::SkinObject* was = skinner->object();
+    const skinfile::SkinObject* next = was ? e.current->FindObject(was->Name()) : nullptr;
+    if (!next && was) next = e.current->FindObjectByType(was->Type());
+    if (next) {
+      skinner->TakeObject(next);
+    } else if (skinner->CanStayWithoutObject()) {
+      skinner->TakeObject(nullptr);
+    } else {
+      orphans.push_back(entry.first);
+    }
+  }
+  for (HWND window : orphans) RemoveSkinner(window);
+  for (const auto& entry : std::map<HWND, SkinWindow*>(e.registry))
+    if (entry.second->Handle() != entry.first) RemoveSkinner(entry.first);
   std::map<HWND, UINT> notify = e.changeNotify;
   for (const auto& entry : notify) SendMessageA(entry.first, entry.second, 0, 0);
   old.reset();
@@ -116,6 +136,7 @@ void StopSkinEngine() {
     }
   }
   e.defaultDialogObject[0] = 0;
+  skin::RemoveAllSkinners();
   EnterCriticalSection(&e.engineLock);
   e.current = std::make_unique<skinfile::Skin>();
   e.changeNotify.clear();

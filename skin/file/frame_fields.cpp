@@ -62,6 +62,25 @@ Rect FramePartRect(const SkinObject& o, int part) {
   return offset < 0 ? Rect{} : o.Get<Rect>(offset);
 }
 
+ShapedFields ReadShaped(const SkinObject& o) {
+  ShapedFields f;
+  if (o.Type() != kShapedWindowType) return f;
+  f.pieceOffset = kCommonPrefixSize;
+  int32_t alpha = f.pieceOffset + kPieceSize + 2 * static_cast<int32_t>(sizeof(Rect));
+  f.alpha = o.Get<uint8_t>(alpha);
+  f.colorKey = o.Get<uint32_t>(alpha + 1);
+  f.showInTaskbar = o.Get<int32_t>(alpha + 5);
+  return f;
+}
+
+void WriteShaped(SkinObject& o, const ShapedFields& f) {
+  if (o.Type() != kShapedWindowType) return;
+  int32_t alpha = kCommonPrefixSize + kPieceSize + 2 * static_cast<int32_t>(sizeof(Rect));
+  o.Put(alpha, f.alpha);
+  o.Put(alpha + 1, f.colorKey);
+  o.Put(alpha + 5, f.showInTaskbar);
+}
+
 bool IsFrameElement(const SkinObject& o) { return ItemBase(o) >= 0; }
 
 ElementFields ReadElement(const SkinObject& o) {

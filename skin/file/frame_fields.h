@@ -56,6 +56,18 @@ struct AreaFields {
   int32_t combineMode = 1;
 };
 
+// Shaped window (type 2): its image piece, then two reserved rectangles, the alpha
+// value (255 opaque), the colour key of a translucent window and the taskbar flag.
+constexpr int32_t kShapedWindowType = 2;
+struct ShapedFields {
+  int32_t pieceOffset = -1;
+  uint8_t alpha = 255;
+  uint32_t colorKey = 0xFFFFFF;
+  int32_t showInTaskbar = 1;
+};
+ShapedFields ReadShaped(const SkinObject& o);
+void WriteShaped(SkinObject& o, const ShapedFields& fields);
+
 bool IsFrameElement(const SkinObject& o);
 ElementFields ReadElement(const SkinObject& o);
 void WriteElement(SkinObject& o, const ElementFields& fields);

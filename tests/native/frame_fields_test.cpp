@@ -37,6 +37,15 @@ TEST(FrameFields, AreaDefaultsCaptionHitAndDifference) {
   EXPECT_EQ(f.replacesCaption, 0);
 }
 
+TEST(FrameFields, ShapedWindowDefaultsAreOpaqueAndInTheTaskbar) {
+  auto shaped = SkinObject::Create(kShapedWindowType, kColors);
+  ShapedFields f = ReadShaped(*shaped);
+  EXPECT_EQ(f.alpha, 255);
+  EXPECT_EQ(f.colorKey, 0xFFFFFFu);
+  EXPECT_EQ(f.showInTaskbar, 1);
+  EXPECT_EQ(ReadShaped(*SkinObject::Create(1, kColors)).pieceOffset, -1);
+}
+
 TEST(FrameFields, FrameAndElementsRoundTripThroughAFile) {
   Skin skin(kColors);
   auto frame = SkinObject::Create(1, kColors);

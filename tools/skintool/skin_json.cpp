@@ -173,8 +173,12 @@ json DumpElement(const SkinObject& o) {
     ButtonFields b = ReadButton(o);
     j["action"] = b.action;
     j["command"] = b.command;
+    j["pieces"] = json::array();
+    for (int32_t offset : b.pieceOffset)
+      j["pieces"].push_back(ValueToJson(kImagePieceValue, o.values().data() + offset, sizeof(ImagePiece)));
   } else {
     AreaFields a = ReadArea(o);
+    j["piece"] = ValueToJson(kImagePieceValue, o.values().data() + a.pieceOffset, sizeof(ImagePiece));
     j["replaces_caption"] = a.replacesCaption;
     j["hit_code"] = a.hitCode;
     j["combine_mode"] = a.combineMode;
@@ -195,8 +199,12 @@ void BuildElement(const json& j, SkinObject& o) {
     Take(j, "action", b.action);
     Take(j, "command", b.command);
     WriteButton(o, b.action, b.command);
+    for (size_t i = 0; i < 4 && j.contains("pieces") && i < j["pieces"].size(); ++i)
+      JsonToValue(j["pieces"][i], kImagePieceValue, o.values().data() + b.pieceOffset[i], sizeof(ImagePiece));
   } else {
     AreaFields a = ReadArea(o);
+    if (j.contains("piece"))
+      JsonToValue(j["piece"], kImagePieceValue, o.values().data() + a.pieceOffset, sizeof(ImagePiece));
     Take(j, "replaces_caption", a.replacesCaption);
     Take(j, "hit_code", a.hitCode);
     Take(j, "combine_mode", a.combineMode);
@@ -229,6 +237,11 @@ json DumpObject(const SkinObject& o) {
     out["parts"] = parts;
   }
   if (IsFrameElement(o)) out["element"] = DumpElement(o);
+  if (o.Type() == kShapedWindowType) {
+    ShapedFields f = ReadShaped(o);
+    out["shape"] = {{"piece", ValueToJson(kImagePieceValue, o.values().data() + f.pieceOffset, sizeof(ImagePiece))},
+                    {"alpha", f.alpha}, {"color_key", f.colorKey}, {"show_in_taskbar", f.showInTaskbar}};
+  }
   return out;
 }
 
@@ -294,6 +307,16 @@ std::unique_ptr<SkinObject> BuildObject(const json& j, const SystemColors& color
     }
   }
   if (j.contains("element") && IsFrameElement(*o)) BuildElement(j["element"], *o);
+  if (j.contains("shape") && o->Type() == kShapedWindowType) {
+    const json& shape = j["shape"];
+    ShapedFields f = ReadShaped(*o);
+    if (shape.contains("piece"))
+      JsonToValue(shape["piece"], kImagePieceValue, o->values().data() + f.pieceOffset, sizeof(ImagePiece));
+    Take(shape, "alpha", f.alpha);
+    Take(shape, "color_key", f.colorKey);
+    Take(shape, "show_in_taskbar", f.showInTaskbar);
+    WriteShaped(*o, f);
+  }
   if (j.contains("style_text")) o->styleText = j["style_text"].get<std::string>();
   for (const json& c : j.value("custom", json::array())) {
     CustomProperty p;

@@ -1,0 +1,404 @@
+#include "skin/frame/dialog_skin.h"
+
+#include <string>
+
+#include "skin/draw/gdi_draw.h"
+#include "skin/engine/engine_state.h"
+
+namespace skin {
+
+namespace {
+
+int Width(const RECT& r) { return r.right - r.left; }
+int Height(const RECT& r) { return r.bottom - r.top; }
+
+// Holds LockWindowUpdate on a window for a scope, releasing it only when it was taken.
+class UpdateLock {
+ public:
+  explicit UpdateLock(HWND window) : locked_(LockWindowUpdate(window) != FALSE) {}
+  ~UpdateLock() {
+    if (locked_) LockWindowUpdate(nullptr);
+  }
+
+ private:
+  bool locked_;
+};
+
+}  // namespace
+
+void BackgroundCache::Build(HWND window, int width, int height) {
+  Drop();
+  HDC screen = GetDC(window);
+  dc_ = CreateCompatibleDC(screen);
+  bitmap_ = CreateCompatibleBitmap(screen, width > 0 ? width : 1, height > 0 ? height : 1);
+  old_ = SelectObject(dc_, bitmap_);
+  ReleaseDC(window, screen);
+  size_ = {width, height};
+}
+
+void BackgroundCache::Drop() {
+  if (!dc_) return;
+  SelectObject(dc_, old_);
+  DeleteObject(bitmap_);
+  DeleteDC(dc_);
+  dc_ = nullptr;
+  bitmap_ = nullptr;
+  size_ = {};
+}
+
+// Dialog frames.
+
+void DialogSkin::TakeObject(const skinfile::SkinObject* object) {
+  SkinWindow::TakeObject(object);
+  if (!Subclassed()) return;
+  background_.Drop();
+  if (Framed()) ResizeToFit();
+  remembered_ = {};
+  InvalidateRect(nullptr, nullptr, TRUE);
+  RedrawWindow(window_, nullptr, nullptr,
+               RDW_INVALIDATE | RDW_INTERNALPAINT | RDW_ERASE | RDW_ALLCHILDREN | RDW_ERASENOW | RDW_FRAME);
+}
+
+LONG_PTR DialogSkin::Attach(HWND window) {
+  LONG_PTR result = SkinWindow::Attach(window);
+  savedStyle_ = GetWindowLongA(window, GWL_STYLE);
+  if (!result) return result;
+  if (Framed()) ResizeToFit();
+  SetWindowPos(window, nullptr, 0, 0, 0, 0, SWP_NOSIZE | SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE | SWP_FRAMECHANGED);
+  return result;
+}
+
+bool DialogSkin::Resizable() const {
+  LONG style = GetWindowLongA(window_, GWL_STYLE);
+  bool modalFrame = (style & WS_DLGFRAME) && (style & DS_MODALFRAME);
+  return !modalFrame && (style & WS_THICKFRAME);
+}
+
+void DialogSkin::ResizeToFit() {
+  if (!object_) return;
+  RECT client, window = WindowRect();
+  GetClientRect(window_, &client);
+  skinframe::FrameMargins m = skinframe::MarginsOf(design_);
+  RECT menuBar = MenuBarRect();
+  POINT origin = {window.left, window.top};
+  HWND parent = GetParent(window_);
+  if (parent && (GetWindowLongA(window_, GWL_STYLE) & WS_CHILD)) ScreenToClient(parent, &origin);
+  MoveWindow(window_, origin.x, origin.y, Width(client) + m.left + m.right,
+             Height(client) + m.top + m.bottom + Height(menuBar), FALSE);
+}
+
+LRESULT DialogSkin::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
+  if (!object_ || !Subclassed()) return SkinWindow::HandleMessage(message, wParam, lParam);
+  if (!Framed()) {
+    // Only the client is ours.
+    switch (message) {
+      case WM_SETTEXT: {
+        UpdateLock lock(window_);
+        return SkinWindow::HandleMessage(message, wParam, lParam);
+      }
+      case WM_ERASEBKGND: return OnEraseBackground(reinterpret_cast<HDC>(wParam));
+      case WM_SKIN_PAINTBACKGROUND:
+        return OnPaintChildBackground(reinterpret_cast<HDC>(wParam), reinterpret_cast<HWND>(lParam));
+      case WM_CTLCOLORDLG: return reinterpret_cast<LRESULT>(GetStockObject(NULL_BRUSH));
+      case WM_NCDESTROY:
+      case WM_CTLCOLOREDIT: return SkinWindow::HandleMessage(message, wParam, lParam);
+      default: return CallSaved(message, wParam, lParam);
+    }
+  }
+  switch (message) {
+    case WM_NCCALCSIZE: return OnNcCalcSize(wParam, lParam);
+    case WM_NCPAINT:
+      OnNcPaint(wParam);
+      return 0;
+    case WM_NCHITTEST: return OnNcHitTest(lParam);
+    case WM_NCACTIVATE: return OnNcActivate(wParam, lParam);
+    case WM_NCLBUTTONDOWN:
+    case WM_NCLBUTTONUP:
+    case WM_NCMOUSEMOVE:
+    case WM_NCLBUTTONDBLCLK:
+    case WM_NCRBUTTONDOWN:
+    case WM_NCRBUTTONUP: return OnNcButton(message, wParam, lParam);
+    case WM_TIMER:
+      if (wParam != kButtonPollTimer) return CallSaved(message, wParam, lParam);
+      OnButtonPoll();
+      return 0;
+    case WM_SETCURSOR: return CallSavedWithoutSysMenu(message, wParam, lParam);
+    case WM_ENABLE:
+    case WM_SETICON:
+    case WM_INITMENU:
+    case WM_INITMENUPOPUP: {
+      LRESULT result = CallSavedWithoutSysMenu(message, wParam, lParam);
+      RepaintFrame();
+      return result;
+    }
+    case WM_SETTEXT: {
+      LRESULT result;
+      {
+        // The system would draw its own caption with the new text; it sees no caption.
+        UpdateLock lock(window_);
+        result = CallSavedWithStyle(message, wParam, lParam, GetWindowLongA(window_, GWL_STYLE) & ~WS_CAPTION);
+      }
+      RepaintFrame();
+      return result;
+    }
+    case WM_ERASEBKGND: return OnEraseBackground(reinterpret_cast<HDC>(wParam));
+    case WM_SKIN_PAINTBACKGROUND:
+      return OnPaintChildBackground(reinterpret_cast<HDC>(wParam), reinterpret_cast<HWND>(lParam));
+    default: return SkinWindow::HandleMessage(message, wParam, lParam);
+  }
+}
+
+LRESULT DialogSkin::OnNcCalcSize(WPARAM wParam, LPARAM lParam) {
+  RECT* proposed = wParam ? &reinterpret_cast<NCCALCSIZE_PARAMS*>(lParam)->rgrc[0] : reinterpret_cast<RECT*>(lParam);
+  skinframe::FrameMargins m = skinframe::MarginsOf(design_);
+  proposed->left += m.left;
+  proposed->right -= m.right;
+  proposed->top += m.top + Height(MenuBarRect());
+  proposed->bottom -= m.bottom;
+  if (proposed->right < proposed->left) proposed->right = proposed->left;
+  if (proposed->bottom < proposed->top) proposed->bottom = proposed->top;
+  return 0;
+}
+
+void DialogSkin::OnNcPaint(WPARAM wParam) {
+  bool active = State().active;
+  SIZE size = LayOut();
+  if (size.cx != Width(remembered_) || size.cy != Height(remembered_)) {
+    BuildBackground();
+    remembered_ = WindowRect();
+    SetRegion(BuildRegion(), true);
+    SendMessageA(window_, WM_NCPAINT, 1, 0);
+    UpdateWindow(window_);
+    return;
+  }
+  if (IsIconic(window_) && IconicImage(true).image[0]) {
+    DrawIconicLook();
+    return;
+  }
+  HDC windowDc = GetWindowDC(window_);
+  if (!windowDc) return;
+  HDC image = CreateCompatibleDC(windowDc);
+  HBITMAP bitmap = CreateCompatibleBitmap(windowDc, size.cx, size.cy);
+  HGDIOBJ old = SelectObject(image, bitmap);
+  HRGN clip = nullptr;
+  if (wParam > 1) {
+    RECT window = WindowRect();
+    clip = CreateRectRgn(0, 0, 0, 0);
+    CombineRgn(clip, reinterpret_cast<HRGN>(wParam), nullptr, RGN_COPY);
+    OffsetRgn(clip, -window.left, -window.top);
+    SelectClipRgn(windowDc, clip);
+    SelectClipRgn(image, clip);
+  }
+  DrawFrame(image, active);
+  PlaceElements(size.cx, size.cy);
+  skinframe::WindowState state = State();
+  for (auto& element : elements_)
+    if (element->Visible(state)) element->Paint(image);
+
+  // Four strips; the client area is never touched.
+  const auto& p = parts_;
+  int top = Height(reinterpret_cast<const RECT&>(p[0])) + Height(MenuBarRect());
+  BitBlt(windowDc, p[0].left, p[0].top, size.cx, top, image, p[0].left, p[0].top, SRCCOPY);
+  BitBlt(windowDc, p[3].left, p[3].top, p[3].right - p[3].left, p[3].bottom - p[3].top, image, p[3].left, p[3].top,
+         SRCCOPY);
+  BitBlt(windowDc, p[5].left, p[5].top, p[5].right - p[5].left, p[5].bottom - p[5].top, image, p[5].left, p[5].top,
+         SRCCOPY);
+  BitBlt(windowDc, p[6].left, p[6].top, p[8].right - p[6].left, p[8].bottom - p[6].top, image, p[6].left, p[6].top,
+         SRCCOPY);
+  if (clip) {
+    SelectClipRgn(windowDc, nullptr);
+    SelectClipRgn(image, nullptr);
+    DeleteObject(clip);
+  }
+  SelectObject(image, old);
+  DeleteObject(bitmap);
+  DeleteDC(image);
+  ReleaseDC(window_, windowDc);
+}
+
+void DialogSkin::DrawIconicLook() {
+  RECT window = WindowRect();
+  int width = Width(window), height = Height(window);
+  bool active = State().active;
+  skinfile::NinePart iconic = IconicImage(active);
+  if (!active && !iconic.image[0]) iconic = IconicImage(true);
+  HDC windowDc = GetWindowDC(window_);
+  HDC image = CreateCompatibleDC(windowDc);
+  HBITMAP bitmap = CreateCompatibleBitmap(windowDc, width, height);
+  HGDIOBJ old = SelectObject(image, bitmap);
+  RECT all = {0, 0, width, height};
+  skindraw::DrawNinePart(image, all, iconic, *Engine().current,
+                         GetSysColor(COLOR_BTNFACE), true);
+  DrawCaption(image);
+  PlaceElements(width, height);
+  skinframe::WindowState state = State();
+  for (auto& element : elements_)
+    if (element->Visible(state)) element->Paint(image);
+  BitBlt(windowDc, 0, 0, width, height, image, 0, 0, SRCCOPY);
+  SelectObject(image, old);
+  DeleteObject(bitmap);
+  DeleteDC(image);
+  ReleaseDC(window_, windowDc);
+}
+
+void DialogSkin::DrawCaption(HDC dc) {
+  if ((savedStyle_ & WS_CAPTION) != WS_CAPTION || !captionText_ || !object_) return;
+  int32_t fontOffset = skinfile::CaptionFontOffset(*object_);
+  if (fontOffset < 0) return;
+  auto font = object_->Get<skinfile::FontValue>(fontOffset);
+  HFONT handle = CreateFontIndirectA(reinterpret_cast<const LOGFONTA*>(&font.font));
+  HGDIOBJ old = SelectObject(dc, handle);
+  int mode = SetBkMode(dc, TRANSPARENT);
+  COLORREF color = SetTextColor(dc, font.color);
+  char text[300] = {};
+  GetWindowTextA(window_, text, sizeof text);
+  LONG exStyle = GetWindowLongA(window_, GWL_EXSTYLE);
+  UINT format = DT_SINGLELINE | DT_VCENTER;
+  if (exStyle & WS_EX_RTLREADING) format |= DT_RTLREADING;
+  if (exStyle & WS_EX_RIGHT) format |= DT_RIGHT;
+  RECT r = {parts_[1].left, parts_[1].top, parts_[1].right, parts_[1].bottom};
+  DrawTextA(dc, text, -1, &r, format);
+  SetTextColor(dc, color);
+  SetBkMode(dc, mode);
+  SelectObject(dc, old);
+  DeleteObject(handle);
+}
+
+LRESULT DialogSkin::OnNcHitTest(LPARAM lParam) {
+  POINT point = WindowPoint(lParam);
+  SIZE size = LayOut();
+  PlaceElements(size.cx, size.cy);
+  skinframe::WindowState state = State();
+  for (auto& element : elements_) {
+    if (!element->Visible(state) || !element->Hit(point)) continue;
+    if (element->IsButton()) return HTCAPTION;
+    return static_cast<FrameArea*>(element.get())->HitCode();
+  }
+  return skinframe::HitTestParts(parts_, point.x, point.y, Resizable(), IsZoomed(window_) != FALSE);
+}
+
+LRESULT DialogSkin::OnNcActivate(WPARAM wParam, LPARAM) {
+  // With nothing but the popup bit the system's bookkeeping runs and draws nothing.
+  LONG style = GetWindowLongA(window_, GWL_STYLE);
+  LRESULT result = CallSavedWithStyle(WM_NCACTIVATE, wParam, 0, WS_POPUP | (style & WS_VISIBLE));
+  if (!IsWindow(window_)) return result;
+  activeOverride_ = wParam ? 1 : 0;
+  RepaintFrame();
+  activeOverride_ = -1;
+  return result;
+}
+
+LRESULT DialogSkin::OnNcButton(UINT message, WPARAM wParam, LPARAM lParam) {
+  POINT point = WindowPoint(lParam);
+  switch (message) {
+    case WM_NCLBUTTONDOWN:
+    case WM_NCLBUTTONUP: {
+      if (OfferToElements(message == WM_NCLBUTTONDOWN ? WM_LBUTTONDOWN : WM_LBUTTONUP, point)) return 0;
+      WINDOWPLACEMENT placement = {};
+      placement.length = sizeof placement;
+      GetWindowPlacement(window_, &placement);
+      if (placement.showCmd != SW_SHOWMAXIMIZED) CallSavedWithoutSysMenu(message, wParam, lParam);
+      return 0;
+    }
+    case WM_NCMOUSEMOVE: {
+      HWND window = window_;
+      CallSavedWithoutSysMenu(message, wParam, lParam);
+      if (IsWindow(window)) OfferToElements(WM_MOUSEMOVE, point);
+      return 0;
+    }
+    case WM_NCLBUTTONDBLCLK: {
+      if (OfferToElements(WM_LBUTTONDBLCLK, point) || !Resizable()) return 0;
+      HWND window = window_;
+      {
+        UpdateLock lock(window);
+        CallSaved(message, wParam, lParam);
+      }
+      if (IsWindow(window)) SendMessageA(window, WM_NCPAINT, 1, 0);
+      return 0;
+    }
+    default:
+      // Right clicks on the frame open no system menu (the release would open it too).
+      return 0;
+  }
+}
+
+void DialogSkin::OnButtonPoll() {
+  POINT cursor;
+  GetCursorPos(&cursor);
+  RECT window = WindowRect();
+  POINT point = {cursor.x - window.left, cursor.y - window.top};
+  bool overButton = false;
+  PlaceElements(Width(window), Height(window));
+  skinframe::WindowState state = State();
+  for (auto& element : elements_)
+    if (element->IsButton() && element->Visible(state) && element->Hit(point)) overButton = true;
+  // A cursor that left the window still reaches the buttons, so they drop their hover look.
+  if (WindowFromPoint(cursor) != window_) point = {-1, -1};
+  OfferToElements(WM_MOUSEMOVE, point);
+  if (!overButton || point.x < 0) KillTimer(window_, kButtonPollTimer);
+}
+
+void DialogSkin::PaintBackground(HDC dc, int width, int height, COLORREF fill, bool* stretched) {
+  skinfile::ImagePiece piece = FramePiece(true, skinfile::kClient);
+  RECT all = {0, 0, width, height};
+  skindraw::DrawImagePiece(dc, all, piece, *Engine().current, fill, true);
+  *stretched = piece.image[0] && Engine().current->FindImage(piece.image) && piece.mode != 0 && piece.mode != 1;
+}
+
+void DialogSkin::BuildBackground() {
+  RECT client;
+  GetClientRect(window_, &client);
+  background_.Build(window_, Width(client), Height(client));
+  backgroundWindow_ = WindowRect();
+  bool stretched = false;
+  PaintBackground(background_.Dc(), Width(client), Height(client), FrameColor(true), &stretched);
+  fullRedrawPending_ = stretched;
+}
+
+LRESULT DialogSkin::OnEraseBackground(HDC dc) {
+  RECT window = WindowRect();
+  if (!background_.Ready() || Width(window) != Width(backgroundWindow_) || Height(window) != Height(backgroundWindow_))
+    BuildBackground();
+  if (fullRedrawPending_) {
+    fullRedrawPending_ = false;
+    RedrawWindow(window_, nullptr, nullptr, RDW_ERASENOW | RDW_ERASE | RDW_INVALIDATE);
+    return 1;
+  }
+  RECT client;
+  GetClientRect(window_, &client);
+  RECT box;
+  int kind = GetClipBox(dc, &box);
+  if (kind != ERROR && kind != NULLREGION) IntersectRect(&client, &client, &box);
+  BitBlt(dc, client.left, client.top, Width(client), Height(client), background_.Dc(), client.left, client.top, SRCCOPY);
+  return 1;
+}
+
+LRESULT DialogSkin::OnPaintChildBackground(HDC childDc, HWND child) {
+  if (!background_.Ready()) BuildBackground();
+  RECT r;
+  GetClientRect(child, &r);
+  MapWindowPoints(child, window_, reinterpret_cast<POINT*>(&r), 2);
+  BitBlt(childDc, 0, 0, Width(r), Height(r), background_.Dc(), r.left, r.top, SRCCOPY);
+  return 1;
+}
+
+// Frame windows with a menu bar.
+
+void MenuFrameSkin::TakeObject(const skinfile::SkinObject* object) {
+  if (window_ && GetMenu(window_)) SkinWindow::TakeObject(object);
+  else DialogSkin::TakeObject(object);
+}
+
+LONG_PTR MenuFrameSkin::Attach(HWND window) {
+  if (!GetMenu(window)) return DialogSkin::Attach(window);
+  LONG_PTR result = SkinWindow::Attach(window);
+  savedStyle_ = GetWindowLongA(window, GWL_STYLE);
+  return result;
+}
+
+LRESULT MenuFrameSkin::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
+  if (window_ && GetMenu(window_)) return SkinWindow::HandleMessage(message, wParam, lParam);
+  return DialogSkin::HandleMessage(message, wParam, lParam);
+}
+
+}  // namespace skin

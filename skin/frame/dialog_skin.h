@@ -1,0 +1,81 @@
+#pragma once
+// The dialog-frame skinner: paints a window's frame, caption and client background
+// from a frame object. A window without a dialog frame only gets its client painted.
+#include "skin/frame/skin_window.h"
+
+namespace skin {
+
+// An off-screen copy of a client background.
+class BackgroundCache {
+ public:
+  ~BackgroundCache() { Drop(); }
+  bool Ready() const { return dc_ != nullptr; }
+  SIZE Size() const { return size_; }
+  HDC Dc() const { return dc_; }
+  void Build(HWND window, int width, int height);
+  void Drop();
+
+ private:
+  HDC dc_ = nullptr;
+  HBITMAP bitmap_ = nullptr;
+  HGDIOBJ old_ = nullptr;
+  SIZE size_ = {};
+};
+
+class DialogSkin : public SkinWindow {
+ public:
+  void TakeObject(const skinfile::SkinObject* object) override;
+  LONG_PTR Attach(HWND window) override;
+  LRESULT HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) override;
+  void DrawCaption(HDC dc) override;
+
+ protected:
+  bool Framed() const { return (savedStyle_ & (WS_DLGFRAME | DS_MODALFRAME)) != 0; }
+  bool Resizable() const;
+  void ResizeToFit();
+  LRESULT OnNcCalcSize(WPARAM wParam, LPARAM lParam);
+  void OnNcPaint(WPARAM wParam);
+  LRESULT OnNcHitTest(LPARAM lParam);
+  LRESULT OnNcActivate(WPARAM wParam, LPARAM lParam);
+  LRESULT OnEraseBackground(HDC dc);
+  LRESULT OnPaintChildBackground(HDC childDc, HWND child);
+  LRESULT OnNcButton(UINT message, WPARAM wParam, LPARAM lParam);
+  void OnButtonPoll();
+  void DrawIconicLook();
+  void BuildBackground();
+  // The client part drawn over the whole client area.
+  void PaintBackground(HDC dc, int width, int height, COLORREF fill, bool* stretched);
+
+  LONG savedStyle_ = 0;
+  BackgroundCache background_;
+  RECT backgroundWindow_ = {};  // the window rectangle the cache was built for
+  bool fullRedrawPending_ = false;
+};
+
+class ShapedWindowSkin : public DialogSkin {
+ public:
+  void TakeObject(const skinfile::SkinObject* object) override;
+  LONG_PTR Attach(HWND window) override;
+  void Detach() override;
+  LRESULT HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) override;
+  void RepaintFrame() override;
+
+ private:
+  void Shape();
+  POINT ClientToWindow(LPARAM clientPoint) const;
+
+  LONG savedExStyle_ = 0;
+  bool captionDrag_ = false;
+};
+
+// A frame window that will get a skinned menu bar. Until the menu bar exists it paints
+// as a dialog frame, and a window with a menu of its own keeps the system frame so
+// that its menu stays usable.
+class MenuFrameSkin : public DialogSkin {
+ public:
+  void TakeObject(const skinfile::SkinObject* object) override;
+  LONG_PTR Attach(HWND window) override;
+  LRESULT HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) override;
+};
+
+}  // namespace skin

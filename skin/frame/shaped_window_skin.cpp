@@ -1,0 +1,125 @@
+// Shaped windows: sized and cut to the shape of one image, dragged by any point when
+// they had a caption, translucent when the object asks for it.
+#include "skin/draw/gdi_draw.h"
+#include "skin/engine/engine_state.h"
+#include "skin/frame/dialog_skin.h"
+
+namespace skin {
+
+namespace {
+
+typedef BOOL(WINAPI* SetLayeredWindowAttributesProc)(HWND, COLORREF, BYTE, DWORD);
+
+}  // namespace
+
+LONG_PTR ShapedWindowSkin::Attach(HWND window) {
+  savedStyle_ = GetWindowLongA(window, GWL_STYLE);
+  savedExStyle_ = GetWindowLongA(window, GWL_EXSTYLE);
+  captionDrag_ = (savedStyle_ & WS_CAPTION) == WS_CAPTION;
+  // No caption, sizing frame or maximise box; a system menu and a minimise box.
+  SetWindowLongA(window, GWL_STYLE, (savedStyle_ & 0xFF3AFFFF) | 0x000A0000);
+  if (!SkinWindow::Attach(window)) return 0;
+  Shape();
+  return 1;
+}
+
+void ShapedWindowSkin::Detach() {
+  HWND window = window_;
+  if (window && Subclassed()) {
+    SetWindowLongA(window, GWL_STYLE, savedStyle_);
+    SetWindowLongA(window, GWL_EXSTYLE, savedExStyle_);
+  }
+  bool wasSubclassed = Subclassed();
+  SkinWindow::Detach();
+  if (window && wasSubclassed && !destroying_)
+    SetWindowPos(window, nullptr, 0, 0, 0, 0, SWP_FRAMECHANGED | SWP_NOACTIVATE | SWP_NOMOVE | SWP_NOSIZE | SWP_NOZORDER);
+}
+
+void ShapedWindowSkin::TakeObject(const skinfile::SkinObject* object) {
+  SkinWindow::TakeObject(object);
+  if (!Subclassed()) return;
+  background_.Drop();
+  Shape();
+}
+
+void ShapedWindowSkin::Shape() {
+  if (!object_) return;
+  skinfile::ShapedFields shaped = skinfile::ReadShaped(*object_);
+  if (shaped.pieceOffset < 0) return;
+  auto piece = object_->Get<skinfile::ImagePiece>(shaped.pieceOffset);
+  int width = piece.right - piece.left, height = piece.bottom - piece.top;
+  if (!piece.image[0] || width <= 0 || height <= 0) return;
+
+  background_.Build(window_, width, height);
+  RECT all = {0, 0, width, height};
+  skindraw::DrawImagePiece(background_.Dc(), all, piece, *Engine().current, GetSysColor(COLOR_BTNFACE), true);
+
+  LONG exStyle = shaped.showInTaskbar ? savedExStyle_ & ~WS_EX_TOOLWINDOW : WS_EX_TOOLWINDOW;
+  if (shaped.alpha != 255) exStyle |= WS_EX_LAYERED;
+  SetWindowLongA(window_, GWL_EXSTYLE, exStyle);
+  SetWindowPos(window_, nullptr, 0, 0, width, height, SWP_NOOWNERZORDER | SWP_NOACTIVATE | SWP_NOMOVE | SWP_NOZORDER);
+
+  HRGN region = nullptr;
+  auto resolved = object_->resolved.find(shaped.pieceOffset);
+  if (resolved != object_->resolved.end() && resolved->second.hasRegion)
+    region = skindraw::RegionFromRects(resolved->second.region);
+  else
+    region = CreateRectRgn(0, 0, width, height);
+  CombineAreas(region, width, height);
+  SetRegion(region, true);
+
+  auto setLayered = reinterpret_cast<SetLayeredWindowAttributesProc>(Engine().setLayeredWindowAttributes);
+  if (setLayered && shaped.alpha != 255) setLayered(window_, shaped.colorKey, shaped.alpha, LWA_COLORKEY | LWA_ALPHA);
+}
+
+POINT ShapedWindowSkin::ClientToWindow(LPARAM clientPoint) const {
+  POINT p = {static_cast<short>(LOWORD(clientPoint)), static_cast<short>(HIWORD(clientPoint))};
+  ClientToScreen(window_, &p);
+  RECT window = WindowRect();
+  return {p.x - window.left, p.y - window.top};
+}
+
+void ShapedWindowSkin::RepaintFrame() {
+  if (window_) RedrawWindow(window_, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_UPDATENOW);
+}
+
+LRESULT ShapedWindowSkin::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
+  if (!object_ || !Subclassed()) return SkinWindow::HandleMessage(message, wParam, lParam);
+  switch (message) {
+    case WM_ERASEBKGND: {
+      if (!background_.Ready()) return CallSaved(message, wParam, lParam);
+      HDC dc = reinterpret_cast<HDC>(wParam);
+      SIZE size = background_.Size();
+      BitBlt(dc, 0, 0, size.cx, size.cy, background_.Dc(), 0, 0, SRCCOPY);
+      PlaceElements(size.cx, size.cy);
+      skinframe::WindowState state = State();
+      for (auto& element : elements_)
+        if (element->Visible(state)) element->Paint(dc);
+      return 1;
+    }
+    case WM_NCHITTEST: {
+      POINT point = WindowPoint(lParam);
+      RECT window = WindowRect();
+      PlaceElements(window.right - window.left, window.bottom - window.top);
+      skinframe::WindowState state = State();
+      for (auto& element : elements_)
+        if (element->Visible(state) && element->Hit(point)) return HTCLIENT;
+      return captionDrag_ ? HTCAPTION : HTCLIENT;
+    }
+    case WM_MOUSEMOVE:
+    case WM_LBUTTONDOWN:
+    case WM_LBUTTONUP:
+    case WM_LBUTTONDBLCLK:
+      if (OfferToElements(message, ClientToWindow(lParam))) return 0;
+      return SkinWindow::HandleMessage(message, wParam, lParam);
+    case WM_TIMER:
+      if (wParam != kButtonPollTimer) return CallSaved(message, wParam, lParam);
+      OnButtonPoll();
+      return 0;
+    case WM_SKIN_PAINTBACKGROUND:
+      return OnPaintChildBackground(reinterpret_cast<HDC>(wParam), reinterpret_cast<HWND>(lParam));
+    default: return SkinWindow::HandleMessage(message, wParam, lParam);
+  }
+}
+
+}  // namespace skin
