@@ -18,16 +18,9 @@ namespace {
 // Operations whose machinery is still to come fail honestly with "unsupported".
 TEST(SkinEngineApi, UnbuiltOperationsFailWithUnsupported) {
   HWND w = GetDesktopWindow();
-  int i = 0;
   std::function<int()> calls[] = {
-      [=] { return AttachWindowSkin(w, "Dialog"); },
-      [=] { return AttachMenuFrameSkin(w, nullptr); },
-      [=] { return AttachShapedWindowSkin(w, "timer"); },
-      [=] { return DetachWindowSkin(w); },
       [=] { return EnableSkinScrollbars(w, 3); },
-      [=] { return EnableFrameButton(w, "close", FALSE); },
-      [&] { return GetFrameButtonState(w, "close", &i); },
-      [=] { return RedrawFrameArea(w, "caption"); },
+      [=] { return SetWindowMenuImages(w, nullptr, 0, nullptr, nullptr, nullptr); },
       [] { return OpenPopupMenu(nullptr, 0, 0, 0, nullptr); },
       [] { return ShowSkinTip(0, "tip", nullptr); },
       [] { return SkinReserved1(); },
@@ -53,6 +46,11 @@ TEST(SkinEngineApi, OperationsBeforeStartFailWithNotStarted) {
       [] { return ClearDefaultDialogObject(); },
       [] { return RegisterSkinChangeNotify(GetDesktopWindow(), 0); },
       [] { return UnregisterSkinChangeNotify(GetDesktopWindow()); },
+      [] { return AttachWindowSkin(GetDesktopWindow(), "Dialog"); },
+      [] { return AttachMenuFrameSkin(GetDesktopWindow(), nullptr); },
+      [] { return AttachShapedWindowSkin(GetDesktopWindow(), "timer"); },
+      [] { return DetachWindowSkin(GetDesktopWindow()); },
+      [] { return EnableFrameButton(GetDesktopWindow(), "close", FALSE); },
   };
   for (auto& call : calls) {
     EXPECT_EQ(call(), 0);

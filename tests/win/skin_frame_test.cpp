@@ -1,0 +1,353 @@
+// Window skinners under Wine: frames, hit-testing, buttons, regions, skin changes and
+// shaped windows, on real windows of this process.
+#include <windows.h>
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "skin/engine/skin_engine.h"
+#include "skin/file/frame_fields.h"
+#include "skin/file/skin.h"
+#include "support/process_fixture.h"
+
+namespace {
+
+using namespace skinfile;
+
+constexpr COLORREF kCaption = RGB(32, 96, 192);
+constexpr COLORREF kBorder = RGB(10, 40, 90);
+constexpr COLORREF kFill = RGB(0, 200, 0);
+constexpr COLORREF kKey = RGB(255, 0, 255);
+
+// A 100 x 80 frame image: caption rows blue, the rest dark, the top-left pixel keyed.
+std::vector<uint8_t> FrameBmp() {
+  const int w = 100, h = 80, stride = w * 3;
+  std::vector<uint8_t> bmp(54 + stride * h, 0);
+  auto put = [&](size_t at, uint32_t v) { std::memcpy(&bmp[at], &v, 4); };
+  bmp[0] = 'B';
+  bmp[1] = 'M';
+  put(10, 54);
+  put(14, 40);
+  put(18, w);
+  put(22, static_cast<uint32_t>(-h));  // top-down
+  bmp[26] = 1;
+  bmp[28] = 24;
+  for (int y = 0; y < h; ++y)
+    for (int x = 0; x < w; ++x) {
+      COLORREF c = x == 0 && y == 0 ? kKey : y < 30 ? kCaption : kBorder;
+      uint8_t* p = &bmp[54 + y * stride + x * 3];
+      p[0] = GetBValue(c);
+      p[1] = GetGValue(c);
+      p[2] = GetRValue(c);
+    }
+  return bmp;
+}
+
+ImagePiece Piece(const char* image, Rect r, int mode = 0) {
+  ImagePiece p = {};
+  std::strcpy(p.image, image);
+  p.left = r.left;
+  p.top = r.top;
+  p.right = r.right;
+  p.bottom = r.bottom;
+  p.mode = mode;
+  return p;
+}
+
+const Rect kDesign[9] = {{0, 0, 20, 30},  {20, 0, 80, 30},  {80, 0, 100, 30}, {0, 30, 4, 74},  {4, 30, 96, 74},
+                         {96, 30, 100, 74}, {0, 74, 20, 80}, {20, 74, 80, 80}, {80, 74, 100, 80}};
+
+std::unique_ptr<skinfile::SkinObject> Button(const char* name, Rect rect, int anchors, int action, int command) {
+  auto b = skinfile::SkinObject::Create(kFrameButtonType, {});
+  b->SetName(name);
+  WriteElement(*b, {rect, 0, anchors, 0, name});
+  WriteButton(*b, action, command);
+  return b;
+}
+
+// A skin with the frame object `frameName` (no CLIENT image: the client is filled), a
+// shaped-window object "shape", and the transparency flag as given.
+std::string WriteSkin(const testing_support::ScratchProgramDir& dir, const char* file, const char* frameName,
+                      bool transparency, bool withFrame = true) {
+  Skin skin;
+  if (withFrame) {
+    auto frame = skinfile::SkinObject::Create(1, {});
+    frame->SetName(frameName);
+    for (int part = 0; part < kPartCount; ++part) {
+      frame->Put(FramePartRectOffset(*frame, part), kDesign[part]);
+      if (part != kClient) frame->Put(FramePieceOffset(*frame, true, part), Piece("frame", kDesign[part], 2));
+    }
+    frame->Put(FrameColorOffset(*frame, true), kFill);
+    frame->AddSubObject(Button("close", {80, 8, 94, 22}, kAnchorRight, 1, 0));
+    frame->AddSubObject(Button("max", {60, 8, 74, 22}, kAnchorRight, 3, 0));
+    frame->AddSubObject(Button("cmd", {24, 8, 38, 22}, 0, 0, 4321));
+    skin.Put(std::move(frame));
+  }
+  auto shape = skinfile::SkinObject::Create(kShapedWindowType, {});
+  shape->SetName("shape");
+  shape->Put(kCommonPrefixSize, Piece("frame", {0, 0, 60, 40}));
+  skin.Put(std::move(shape));
+  auto info = skinfile::SkinObject::Create(25, {});
+  info->SetName("info");
+  int32_t flag = transparency ? 1 : 0;
+  info->SetProperty("USETRANSPARENTCOLOR", &flag, 4);
+  info->Put(kColorCOffset, static_cast<uint32_t>(kKey));
+  skin.Put(std::move(info));
+  auto image = skinfile::SkinObject::Create(kImageType, {});
+  image->SetName("frame");
+  image->imageFormat = 1;
+  image->imageData = FrameBmp();
+  skin.Put(std::move(image));
+  std::vector<uint8_t> bytes = skin.Save();
+  dir.WriteFile(file, std::string(bytes.begin(), bytes.end()));
+  return dir.File(file);
+}
+
+std::vector<UINT> seen;        // messages the window's own procedure received
+std::vector<WPARAM> commands;  // WM_COMMAND and WM_SYSCOMMAND parameters
+
+LRESULT CALLBACK OwnProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+  seen.push_back(message);
+  if (message == WM_SYSCOMMAND && (wParam & 0xFFF0) == SC_MOVE) return 0;  // no modal move loop here
+  if (message == WM_COMMAND || message == WM_SYSCOMMAND) {
+    commands.push_back(message == WM_COMMAND ? wParam : (wParam & 0xFFF0));
+    if (message == WM_SYSCOMMAND && (wParam & 0xFFF0) == SC_CLOSE) return 0;  // stays open
+  }
+  return DefWindowProcA(window, message, wParam, lParam);
+}
+
+void Pump() {
+  MSG msg;
+  for (int round = 0; round < 3; ++round) {
+    while (PeekMessageA(&msg, nullptr, 0, 0, PM_REMOVE)) DispatchMessageA(&msg);
+    Sleep(20);
+  }
+}
+
+class SkinFrame : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ASSERT_EQ(StartSkinEngine(GetModuleHandleA(nullptr), "Demo", 0, 0), 1);
+    WNDCLASSA wc = {};
+    wc.lpfnWndProc = OwnProc;
+    wc.hInstance = GetModuleHandleA(nullptr);
+    wc.hCursor = LoadCursor(nullptr, IDC_ARROW);
+    wc.lpszClassName = "SkinFrameTest";
+    RegisterClassA(&wc);
+  }
+  void TearDown() override {
+    if (IsWindow(window)) DestroyWindow(window);
+    StopSkinEngine();
+  }
+  HWND Create(DWORD style, int width = 300, int height = 200) {
+    window = CreateWindowExA(0, "SkinFrameTest", "Frame test", style, 100, 100, width, height, nullptr, nullptr,
+                             GetModuleHandleA(nullptr), nullptr);
+    return window;
+  }
+  LRESULT HitAt(int x, int y) {
+    RECT r;
+    GetWindowRect(window, &r);
+    return SendMessageA(window, WM_NCHITTEST, 0, MAKELPARAM(r.left + x, r.top + y));
+  }
+  void ClickAt(int x, int y) {
+    RECT r;
+    GetWindowRect(window, &r);
+    LPARAM at = MAKELPARAM(r.left + x, r.top + y);
+    SendMessageA(window, WM_NCLBUTTONDOWN, HTCAPTION, at);
+    SendMessageA(window, WM_NCLBUTTONUP, HTCAPTION, at);
+    Pump();
+  }
+  SIZE WindowSize() const {
+    RECT r;
+    GetWindowRect(window, &r);
+    return {r.right - r.left, r.bottom - r.top};
+  }
+
+  testing_support::ScratchProgramDir dir{testing_support::ScratchProgramDir::NoPrograms{}};
+  HWND window = nullptr;
+};
+
+TEST_F(SkinFrame, AttachKeepsTheClientSizeAndDetachGivesTheWindowBack) {
+  ASSERT_EQ(OpenSkinFile(WriteSkin(dir, "skin.dll", "Dialog", true).c_str()), 1);
+  ASSERT_NE(Create(WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU), nullptr);
+  RECT client;
+  GetClientRect(window, &client);
+  LONG_PTR own = GetWindowLongPtrA(window, GWLP_WNDPROC);
+
+  EXPECT_EQ(AttachWindowSkin(window, nullptr), 0);
+  EXPECT_EQ(AttachWindowSkin(window, "Missing"), 0);
+  ASSERT_EQ(AttachWindowSkin(window, "Dialog"), 1);
+  EXPECT_EQ(AttachWindowSkin(window, "Dialog"), 0);  // already skinned
+  RECT after;
+  GetClientRect(window, &after);
+  EXPECT_EQ(after.right, client.right);
+  EXPECT_EQ(after.bottom, client.bottom);
+  // 4-pixel sides, a 30-pixel top and a 6-pixel bottom around the same client area.
+  EXPECT_EQ(WindowSize().cx, client.right + 8);
+  EXPECT_EQ(WindowSize().cy, client.bottom + 36);
+  EXPECT_NE(GetPropA(window, "OBJECT"), nullptr);
+  EXPECT_NE(GetWindowLongPtrA(window, GWLP_WNDPROC), own);
+
+  ShowWindow(window, SW_SHOW);
+  UpdateWindow(window);
+  Pump();
+  HRGN region = CreateRectRgn(0, 0, 0, 0);
+  EXPECT_NE(GetWindowRgn(window, region), ERROR);
+  EXPECT_FALSE(PtInRegion(region, 0, 0));  // the keyed pixel is cut out
+  EXPECT_TRUE(PtInRegion(region, 10, 10));
+
+  EXPECT_EQ(DetachWindowSkin(window), 1);
+  EXPECT_EQ(DetachWindowSkin(window), 0);
+  EXPECT_EQ(GetWindowLongPtrA(window, GWLP_WNDPROC), own);
+  EXPECT_EQ(GetPropA(window, "OBJECT"), nullptr);
+  EXPECT_EQ(GetWindowRgn(window, region), ERROR);
+  DeleteObject(region);
+}
+
+TEST_F(SkinFrame, PaintsTheFrameFromItsImagesAndFillsAClientWithoutOne) {
+  ASSERT_EQ(OpenSkinFile(WriteSkin(dir, "skin.dll", "Dialog", false).c_str()), 1);
+  ASSERT_NE(Create(WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU), nullptr);
+  ASSERT_EQ(AttachWindowSkin(window, "Dialog"), 1);
+  ShowWindow(window, SW_SHOW);
+  UpdateWindow(window);
+  Pump();
+  HDC dc = GetWindowDC(window);
+  SIZE size = WindowSize();
+  EXPECT_EQ(GetPixel(dc, size.cx / 2, 4), kCaption);
+  EXPECT_EQ(GetPixel(dc, 1, size.cy / 2), kBorder);
+  EXPECT_EQ(GetPixel(dc, size.cx / 2, size.cy - 2), kBorder);
+  EXPECT_EQ(GetPixel(dc, size.cx / 2, size.cy / 2), kFill);
+  ReleaseDC(window, dc);
+  // Without the transparency flag the window keeps its rectangle.
+  HRGN region = CreateRectRgn(0, 0, 0, 0);
+  EXPECT_EQ(GetWindowRgn(window, region), ERROR);
+  DeleteObject(region);
+}
+
+TEST_F(SkinFrame, HitTestingSizesByCornersAndEdgesAndDragsByTheCaption) {
+  ASSERT_EQ(OpenSkinFile(WriteSkin(dir, "skin.dll", "Dialog", false).c_str()), 1);
+  ASSERT_NE(Create(WS_OVERLAPPEDWINDOW), nullptr);
+  ASSERT_EQ(AttachWindowSkin(window, "Dialog"), 1);
+  SIZE s = WindowSize();
+  struct Case {
+    int x, y;
+    LRESULT code;
+  } cases[] = {
+      {2, 2, HTTOPLEFT},          {10, 20, HTCAPTION},           {s.cx / 2, 2, HTTOP},
+      {s.cx / 2, 20, HTCAPTION},  {s.cx - 2, 2, HTTOPRIGHT},     {1, s.cy / 2, HTLEFT},
+      {s.cx - 2, s.cy / 2, HTRIGHT}, {s.cx / 2, s.cy / 2, HTCLIENT}, {s.cx - 2, s.cy - 2, HTBOTTOMRIGHT},
+      {s.cx - 15, s.cy - 3, HTBOTTOM}, {2, s.cy - 2, HTBOTTOMLEFT}, {s.cx / 2, s.cy - 3, HTBOTTOM},
+      {s.cx - 20 + 5, 15, HTCAPTION},  // the close button
+  };
+  for (const Case& c : cases) EXPECT_EQ(HitAt(c.x, c.y), c.code) << c.x << "," << c.y;
+
+  ShowWindow(window, SW_MAXIMIZE);
+  Pump();
+  s = WindowSize();
+  EXPECT_EQ(HitAt(2, 2), HTCAPTION);
+  EXPECT_EQ(HitAt(1, s.cy / 2), HTNOWHERE);
+  EXPECT_EQ(HitAt(s.cx - 2, s.cy - 2), HTNOWHERE);
+}
+
+TEST_F(SkinFrame, FrameButtonsFireTheirActionsWhileEnabled) {
+  ASSERT_EQ(OpenSkinFile(WriteSkin(dir, "skin.dll", "Dialog", false).c_str()), 1);
+  ASSERT_NE(Create(WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU), nullptr);  // no maximise box
+  ASSERT_EQ(AttachWindowSkin(window, "Dialog"), 1);
+  ShowWindow(window, SW_SHOW);
+  Pump();
+  SIZE s = WindowSize();
+  commands.clear();
+  ClickAt(s.cx - 20 + 5, 15);  // close, 20 from the right
+  ClickAt(30, 15);             // command 4321
+  ClickAt(s.cx - 40 + 5, 15);  // maximise: disabled by the style, so the frame is dragged
+  EXPECT_EQ(commands, (std::vector<WPARAM>{SC_CLOSE, 4321}));
+
+  EXPECT_EQ(EnableFrameButton(window, "MAX", TRUE), 1);  // names ignore case
+  commands.clear();
+  ClickAt(s.cx - 40 + 5, 15);
+  EXPECT_EQ(commands, (std::vector<WPARAM>{SC_MAXIMIZE}));
+  EXPECT_EQ(EnableFrameButton(window, "nope", TRUE), 0);
+
+  // After a click a close button shows its hovered look; maximise and minimise return to normal.
+  int state = -1;
+  EXPECT_EQ(GetFrameButtonState(window, "close", &state), 1);
+  EXPECT_EQ(state, 0);
+  EXPECT_EQ(GetFrameButtonState(window, "max", &state), 1);
+  EXPECT_EQ(state, 3);
+  EXPECT_EQ(SetFrameButtonState(window, "close", 2), 1);
+  EXPECT_EQ(GetFrameButtonState(window, "close", &state), 1);
+  EXPECT_EQ(state, 2);
+  EXPECT_EQ(SetFrameButtonState(window, "close", 4), 0);
+  EXPECT_EQ(SetFrameButtonTip(window, "close", "关闭"), 1);
+  EXPECT_EQ(SetFrameButtonTip(window, "missing", "x"), 0);
+  EXPECT_EQ(GetFrameButtonState(GetDesktopWindow(), "close", &state), 0);
+  EXPECT_EQ(GetSkinError(), SKINERR_NOT_FOUND);
+
+  // A right click on the frame reaches neither the window nor a context menu.
+  seen.clear();
+  RECT r;
+  GetWindowRect(window, &r);
+  SendMessageA(window, WM_NCRBUTTONDOWN, HTCAPTION, MAKELPARAM(r.left + 50, r.top + 10));
+  SendMessageA(window, WM_NCRBUTTONUP, HTCAPTION, MAKELPARAM(r.left + 50, r.top + 10));
+  Pump();
+  for (UINT m : seen) EXPECT_TRUE(m != WM_CONTEXTMENU && m != WM_NCRBUTTONDOWN) << m;
+}
+
+TEST_F(SkinFrame, SkinChangesRepointWindowsOrGiveThemBack) {
+  ASSERT_EQ(OpenSkinFile(WriteSkin(dir, "a.dll", "Dialog", false).c_str()), 1);
+  ASSERT_NE(Create(WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU), nullptr);
+  LONG_PTR own = GetWindowLongPtrA(window, GWLP_WNDPROC);
+  ASSERT_EQ(AttachMenuFrameSkin(window, "shape"), 0);  // not a frame-window object
+  ASSERT_EQ(AttachWindowSkin(window, "Dialog"), 1);
+  // The name is gone, another object of the same type takes over.
+  ASSERT_EQ(OpenSkinFile(WriteSkin(dir, "b.dll", "Other", false).c_str()), 1);
+  EXPECT_NE(GetPropA(window, "OBJECT"), nullptr);
+  EXPECT_EQ(WindowSize().cy - 36, [&] {
+    RECT c;
+    GetClientRect(window, &c);
+    return static_cast<int>(c.bottom);
+  }());
+  // Neither the name nor the type: the window returns to the system look.
+  ASSERT_EQ(OpenSkinFile(WriteSkin(dir, "c.dll", "Other", false, false).c_str()), 1);
+  EXPECT_EQ(GetPropA(window, "OBJECT"), nullptr);
+  EXPECT_EQ(GetWindowLongPtrA(window, GWLP_WNDPROC), own);
+  EXPECT_EQ(DetachWindowSkin(window), 0);
+}
+
+TEST_F(SkinFrame, DestroyingASkinnedWindowEndsItsSkinner) {
+  ASSERT_EQ(OpenSkinFile(WriteSkin(dir, "skin.dll", "Dialog", true).c_str()), 1);
+  ASSERT_NE(Create(WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU), nullptr);
+  ASSERT_EQ(AttachWindowSkin(window, "Dialog"), 1);
+  ShowWindow(window, SW_SHOW);
+  Pump();
+  seen.clear();
+  HWND gone = window;
+  DestroyWindow(window);
+  EXPECT_EQ(seen.back(), static_cast<UINT>(WM_NCDESTROY));  // the window's own procedure still ends it
+  EXPECT_EQ(DetachWindowSkin(gone), 0);
+}
+
+TEST_F(SkinFrame, ShapedWindowsTakeTheImageSizeAndAreDraggedAnywhere) {
+  ASSERT_EQ(OpenSkinFile(WriteSkin(dir, "skin.dll", "Dialog", true).c_str()), 1);
+  ASSERT_NE(Create(WS_OVERLAPPEDWINDOW), nullptr);
+  LONG style = GetWindowLongA(window, GWL_STYLE);
+  ASSERT_EQ(AttachShapedWindowSkin(window, nullptr), 1);  // the skin's shaped-window object
+  ShowWindow(window, SW_SHOW);
+  Pump();
+  EXPECT_EQ(WindowSize().cx, 60);
+  EXPECT_EQ(WindowSize().cy, 40);
+  EXPECT_EQ(GetWindowLongA(window, GWL_STYLE) & (WS_CAPTION | WS_THICKFRAME | WS_MAXIMIZEBOX), 0);
+  EXPECT_EQ(HitAt(30, 20), HTCAPTION);
+  HRGN region = CreateRectRgn(0, 0, 0, 0);
+  ASSERT_NE(GetWindowRgn(window, region), ERROR);
+  EXPECT_FALSE(PtInRegion(region, 0, 0));
+  EXPECT_TRUE(PtInRegion(region, 30, 20));
+  DeleteObject(region);
+  EXPECT_EQ(DetachWindowSkin(window), 1);
+  EXPECT_EQ(GetWindowLongA(window, GWL_STYLE) & ~WS_VISIBLE, style & ~WS_VISIBLE);
+}
+
+}  // namespace
