@@ -3,6 +3,7 @@
 
 #include "skin/engine/engine_state.h"
 #include "skin/engine/skin_engine.h"
+#include "skin/engine/skin_engine_hooks.h"
 #include "skin/engine/skin_errors.h"
 #include "skin/engine/window_registry.h"
 #include "skin/frame/skin_window.h"
@@ -116,9 +117,11 @@ int StartSkinEngine(HINSTANCE instance, const char*, int, int) {
     e.initialised = true;
     LeaveCriticalSection(&e.hookLock);
   }
-  // The per-thread WH_CALLWNDPROC and WH_KEYBOARD hooks come with the window skinners:
-  // they exist to hand new windows and menu keys to them. Hooks that only passed calls
-  // on were tried and slowed other threads' messages under Wine, so none is installed.
+  int hooks = skin::InstallThreadHooks();
+  if (hooks != 1) {
+    skin::SetThreadError(hooks);
+    return 0;
+  }
   skin::SetThreadError(SKINERR_NONE);
   return 1;
 }

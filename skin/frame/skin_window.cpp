@@ -1,6 +1,8 @@
 #include "skin/frame/skin_window.h"
 
 #include <algorithm>
+#include <cstring>
+#include <string>
 
 #include "skin/draw/gdi_draw.h"
 #include "skin/engine/class_kinds.h"
@@ -248,10 +250,72 @@ void SkinWindow::Detach() {
   window_ = nullptr;
 }
 
-void SkinWindow::AttachChildren(const skinfile::SkinObject*) {
-  // Children become skinned controls through their control skinners; this engine has
-  // none yet, so every child keeps the system look (the class table still decides the
-  // kind, see class_kinds).
+void SkinWindow::AttachChildren(const skinfile::SkinObject* frameObject) {
+  if (!window_) return;
+  for (HWND child = GetWindow(window_, GW_CHILD); child; child = GetWindow(child, GW_HWNDNEXT))
+    AttachChild(child, frameObject);
+}
+
+namespace {
+
+std::string ClassOf(HWND window) {
+  char name[100] = {};
+  GetClassNameA(window, name, sizeof name - 1);
+  return name;
+}
+
+// The skinner of a control kind. The control skinners are not part of this engine
+// yet: every kind keeps the system look until its skinner is plugged in here.
+SkinWindow* CreateControlSkinner(int) { return nullptr; }
+
+}  // namespace
+
+int SkinWindow::AttachChild(HWND child, const skinfile::SkinObject* frameObject) {
+  for (HWND grandchild = GetWindow(child, GW_CHILD); grandchild; grandchild = GetWindow(grandchild, GW_HWNDNEXT))
+    AttachChild(grandchild, frameObject);
+  HWND parent = GetParent(child);
+  int kind = WindowKind(ClassOf(child), static_cast<uint32_t>(GetWindowLongA(child, GWL_STYLE)),
+                        parent ? static_cast<uint32_t>(GetWindowLongA(parent, GWL_STYLE)) : 0);
+  if (kind == 0) return 0;
+  int objectKind = kind == 41 ? 14 : kind;
+  const skinfile::SkinObject* object = nullptr;
+  if (frameObject) {
+    int32_t id = GetWindowLongA(child, GWL_ID);
+    for (const auto& entry : frameObject->subObjects()) {
+      skinfile::PropertyValue value;
+      if (entry.second->Type() != objectKind || !entry.second->FindProperty("CONTROLID", &value) || value.size < 4)
+        continue;
+      int32_t controlId;
+      std::memcpy(&controlId, value.data, 4);
+      if (controlId == id) {
+        object = entry.second.get();
+        break;
+      }
+    }
+  }
+  if (!object) object = Engine().current->FindObjectByType(objectKind);
+  auto entry = children_.find(child);
+  if (object) {
+    if (entry == children_.end()) {
+      SkinWindow* skinner = CreateControlSkinner(kind);
+      if (!skinner) return 1;
+      if (!RegisterSkinner(child, skinner)) {
+        delete skinner;
+        return 1;
+      }
+      skinner->TakeObject(object);
+      children_[child] = skinner;
+      skinner->Attach(child);
+    } else if (FindSkinner(child) == entry->second && entry->second->Handle() == child) {
+      entry->second->TakeObject(object);
+    } else {
+      children_.erase(entry);
+    }
+  } else if (entry != children_.end()) {
+    children_.erase(entry);
+    RemoveSkinner(child);
+  }
+  return 1;
 }
 
 void SkinWindow::EnableButtonsFromStyle() {

@@ -61,6 +61,9 @@ class SkinWindow : public SkinElement {
   void ShowSystemMenu();
   // Child windows attached as controls (the skinners are owned by the registry).
   void AttachChildren(const skinfile::SkinObject* frameObject);
+  // Attaches one child (its own children first) with the skin object its kind and
+  // control id select; 0 when the class is not skinned.
+  int AttachChild(HWND child, const skinfile::SkinObject* frameObject);
   void DropChild(HWND child) { children_.erase(child); }
 
  protected:
