@@ -111,9 +111,9 @@ def clock_face(size):
 def main():
     out = sys.argv[1]
     os.makedirs(out, exist_ok=True)
-    frame(200, 150, 30, (90, 150, 225), (40, 95, 175), (25, 60, 120), (236, 241, 248)).save(
+    frame(200, 150, 30, (90, 150, 225), (40, 95, 175), (25, 60, 120), (240, 240, 240)).save(
         os.path.join(out, 'frame_active.bmp'))
-    frame(200, 150, 30, (170, 185, 205), (135, 150, 175), (110, 120, 140), (236, 241, 248)).save(
+    frame(200, 150, 30, (170, 185, 205), (135, 150, 175), (110, 120, 140), (240, 240, 240)).save(
         os.path.join(out, 'frame_inactive.bmp'))
     buttons().save(os.path.join(out, 'buttons.bmp'))
     clock_face(120).save(os.path.join(out, 'clock.bmp'))

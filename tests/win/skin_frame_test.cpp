@@ -84,6 +84,17 @@ std::string WriteSkin(const testing_support::ScratchProgramDir& dir, const char*
     frame->AddSubObject(Button("close", {80, 8, 94, 22}, kAnchorRight, 1, 0));
     frame->AddSubObject(Button("max", {60, 8, 74, 22}, kAnchorRight, 3, 0));
     frame->AddSubObject(Button("cmd", {24, 8, 38, 22}, 0, 0, 4321));
+    // An area over the client that drags the window and leaves the region alone.
+    auto area = skinfile::SkinObject::Create(kFrameAreaType, {});
+    area->SetName("grip");
+    WriteElement(*area, {{40, 40, 50, 50}, 0, 0, 0, ""});
+    WriteArea(*area, {-1, 0, HTCAPTION, 5});
+    frame->AddSubObject(std::move(area));
+    FontValue font = {};
+    font.font.height = -14;
+    font.font.weight = 700;
+    font.color = RGB(255, 255, 255);
+    frame->SetProperty("CAPTIONFONT", &font, sizeof font);
     skin.Put(std::move(frame));
   }
   auto shape = skinfile::SkinObject::Create(kShapedWindowType, {});
@@ -227,6 +238,42 @@ TEST_F(SkinFrame, PaintsTheFrameFromItsImagesAndFillsAClientWithoutOne) {
   DeleteObject(region);
 }
 
+// White caption text pixels between the command button and the right-hand buttons.
+int CaptionTextPixels(HWND window) {
+  HDC dc = GetWindowDC(window);
+  RECT r;
+  GetWindowRect(window, &r);
+  int count = 0;
+  for (int y = 2; y < 28; ++y)
+    for (int x = 40; x < r.right - r.left - 60; ++x) count += GetPixel(dc, x, y) == RGB(255, 255, 255);
+  ReleaseDC(window, dc);
+  return count;
+}
+
+TEST_F(SkinFrame, SettingTheTextRepaintsTheCaptionAndAreasRepaintByName) {
+  ASSERT_EQ(OpenSkinFile(WriteSkin(dir, "skin.dll", "Dialog", false).c_str()), 1);
+  ASSERT_NE(Create(WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU), nullptr);
+  ASSERT_EQ(AttachWindowSkin(window, "Dialog"), 1);
+  SetWindowTextA(window, "");
+  ShowWindow(window, SW_SHOW);
+  UpdateWindow(window);
+  Pump();
+  EXPECT_EQ(CaptionTextPixels(window), 0);
+  SetWindowTextA(window, "WWWW MMMM");
+  Pump();
+  int written = CaptionTextPixels(window);
+  EXPECT_GT(written, 20);
+  SetWindowTextA(window, "WWWW MMMM WWWW MMMM");
+  Pump();
+  EXPECT_GT(CaptionTextPixels(window), written);
+
+  EXPECT_EQ(RedrawFrameArea(window, "GRIP"), 1);
+  EXPECT_EQ(RedrawFrameArea(window, "close"), 0);  // a button, not an area
+  EXPECT_EQ(RedrawFrameArea(window, "missing"), 0);
+  EXPECT_EQ(SetWindowTip(window, "提示"), 1);
+  EXPECT_EQ(GetSkinnedMenu(window), nullptr);
+}
+
 TEST_F(SkinFrame, HitTestingSizesByCornersAndEdgesAndDragsByTheCaption) {
   ASSERT_EQ(OpenSkinFile(WriteSkin(dir, "skin.dll", "Dialog", false).c_str()), 1);
   ASSERT_NE(Create(WS_OVERLAPPEDWINDOW), nullptr);
@@ -241,6 +288,7 @@ TEST_F(SkinFrame, HitTestingSizesByCornersAndEdgesAndDragsByTheCaption) {
       {s.cx - 2, s.cy / 2, HTRIGHT}, {s.cx / 2, s.cy / 2, HTCLIENT}, {s.cx - 2, s.cy - 2, HTBOTTOMRIGHT},
       {s.cx - 15, s.cy - 3, HTBOTTOM}, {2, s.cy - 2, HTBOTTOMLEFT}, {s.cx / 2, s.cy - 3, HTBOTTOM},
       {s.cx - 20 + 5, 15, HTCAPTION},  // the close button
+      {45, 45, HTCAPTION},             // the grip area
   };
   for (const Case& c : cases) EXPECT_EQ(HitAt(c.x, c.y), c.code) << c.x << "," << c.y;
 
