@@ -1,0 +1,95 @@
+// Prints what skinned frames cost under the running system: a frame paint of a skinned
+// 800 x 600 window against one plain BitBlt of the same area, and RegionFromBitmap on a
+// 1024 x 768 image with a ragged key-coloured border against a BitBlt of that image.
+// It measures; it does not pass or fail.
+#include <windows.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <functional>
+
+#include "skin/draw/gdi_draw.h"
+#include "skin/engine/skin_engine.h"
+#include "support/test_skin.h"
+
+namespace {
+
+double MillisecondsPerCall(int calls, const std::function<void()>& call) {
+  LARGE_INTEGER frequency, start, end;
+  QueryPerformanceFrequency(&frequency);
+  call();  // warm up caches and lazily built state
+  QueryPerformanceCounter(&start);
+  for (int i = 0; i < calls; ++i) call();
+  QueryPerformanceCounter(&end);
+  return 1000.0 * double(end.QuadPart - start.QuadPart) / double(frequency.QuadPart) / calls;
+}
+
+void Pump() {
+  MSG msg;
+  while (PeekMessageA(&msg, nullptr, 0, 0, PM_REMOVE)) DispatchMessageA(&msg);
+}
+
+}  // namespace
+
+int main() {
+  StartSkinEngine(GetModuleHandleA(nullptr), "Benchmark", 0, 0);
+  testing_support::ScratchProgramDir dir{testing_support::ScratchProgramDir::NoPrograms{}};
+  if (!OpenSkinFile(testing_support::WriteSkin(dir, "skin.dll", "Dialog", true).c_str())) {
+    std::fprintf(stderr, "could not load the benchmark skin\n");
+    return 1;
+  }
+  WNDCLASSA wc = {};
+  wc.lpfnWndProc = DefWindowProcA;
+  wc.hInstance = GetModuleHandleA(nullptr);
+  wc.lpszClassName = "FramePaintBenchmark";
+  RegisterClassA(&wc);
+  HWND window = CreateWindowExA(0, wc.lpszClassName, "Benchmark", WS_OVERLAPPEDWINDOW, 0, 0, 800, 600, nullptr,
+                                nullptr, wc.hInstance, nullptr);
+  AttachWindowSkin(window, "Dialog");
+  SetWindowPos(window, nullptr, 0, 0, 800, 600, SWP_NOMOVE | SWP_NOZORDER);
+  ShowWindow(window, SW_SHOW);
+  UpdateWindow(window);
+  Pump();
+
+  HDC windowDc = GetWindowDC(window);
+  HDC memory = CreateCompatibleDC(windowDc);
+  HBITMAP bitmap = CreateCompatibleBitmap(windowDc, 800, 600);
+  HGDIOBJ old = SelectObject(memory, bitmap);
+  double frame = MillisecondsPerCall(200, [&] { SendMessageA(window, WM_NCPAINT, 1, 0); });
+  double blit = MillisecondsPerCall(200, [&] {
+    BitBlt(windowDc, 0, 0, 800, 600, memory, 0, 0, SRCCOPY);
+    GdiFlush();
+  });
+  std::printf("frame paint, 800 x 600 window: %.3f ms; plain BitBlt of 800 x 600: %.3f ms; ratio %.2f\n", frame, blit,
+              frame / blit);
+  SelectObject(memory, old);
+  DeleteObject(bitmap);
+
+  // A 1024 x 768 image whose border is key-coloured to a ragged depth of 0 to 15 pixels.
+  skinimage::Image image(1024, 768, 0xFF808080);
+  const uint32_t key = 0xFFFF00FF;
+  std::srand(7);
+  for (int y = 0; y < 768; ++y) {
+    int left = std::rand() % 16, right = std::rand() % 16;
+    for (int x = 0; x < left; ++x) image.at(x, y) = key;
+    for (int x = 1024 - right; x < 1024; ++x) image.at(x, y) = key;
+  }
+  HBITMAP ragged = skindraw::ImageToBitmap(image);
+  HDC source = CreateCompatibleDC(windowDc);
+  old = SelectObject(source, ragged);
+  double region = MillisecondsPerCall(20, [&] { DeleteObject(skindraw::RegionFromBitmap(ragged, RGB(255, 0, 255))); });
+  double copy = MillisecondsPerCall(20, [&] {
+    BitBlt(windowDc, 0, 0, 1024, 768, source, 0, 0, SRCCOPY);
+    GdiFlush();
+  });
+  std::printf("RegionFromBitmap, 1024 x 768 ragged: %.3f ms; BitBlt of the image: %.3f ms; ratio %.2f\n", region, copy,
+              region / copy);
+  SelectObject(source, old);
+  DeleteDC(source);
+  DeleteObject(ragged);
+  DeleteDC(memory);
+  ReleaseDC(window, windowDc);
+  DestroyWindow(window);
+  StopSkinEngine();
+  return 0;
+}
