@@ -75,16 +75,19 @@ def glyph(c, ox, oy, kind, color):
         c.rect(ox + 5, oy + 5, ox + 6, oy + 13, color)
         c.rect(ox + 12, oy + 5, ox + 13, oy + 13, color)
         c.rect(ox + 5, oy + 12, ox + 13, oy + 13, color)
-    else:
+    elif kind == 'min':
         c.rect(ox + 5, oy + 11, ox + 13, oy + 13, color)
+    else:  # settings: three bars
+        for y in (5, 8, 11):
+            c.rect(ox + 5, oy + y, ox + 13, oy + y + 2, color)
 
 
 def buttons():
-    """Rows close, max, min; columns normal, hovered, pressed, disabled; 18 x 18 each."""
-    c = Canvas(72, 54)
+    """Rows close, max, min, settings; columns normal, hovered, pressed, disabled; 18 x 18 each."""
+    c = Canvas(72, 72)
     looks = [((40, 90, 160), (255, 255, 255)), ((70, 130, 210), (255, 255, 255)),
              ((20, 50, 110), (220, 220, 220)), ((40, 90, 160), (120, 140, 170))]
-    for row, kind in enumerate(('close', 'max', 'min')):
+    for row, kind in enumerate(('close', 'max', 'min', 'settings')):
         for col, (back, ink) in enumerate(looks):
             ox, oy = col * 18, row * 18
             if kind == 'close' and col in (1, 2):
