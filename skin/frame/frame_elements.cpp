@@ -73,7 +73,7 @@ void FrameButton::Paint(HDC dc) {
     skindraw::DrawWindowIcon(owner_.Handle(), dc, {rect_.left, rect_.top});
     return;
   }
-  int index = !enabled_ ? 3 : state_ == 0 ? 1 : state_ == 1 ? 2 : 0;
+  int index = LookIndex();
   if (!HasImage(index)) index = 0;
   if (!HasImage(index)) {
     RECT r = rect_;
@@ -85,6 +85,17 @@ void FrameButton::Paint(HDC dc) {
     skindraw::DrawImagePieceKeyed(dc, rect_, piece, *Engine().current, owner_.TransparentColor());
   else
     skindraw::DrawImagePiece(dc, rect_, piece, *Engine().current, GetSysColor(COLOR_BTNFACE), true);
+}
+
+// Pieces: 0 normal, 1 hovered, 2 pressed, 3 disabled. Disabled wins, then a press held
+// over the button, then a two-state button's hover, then the look of the state.
+int FrameButton::LookIndex() const {
+  if (!enabled_) return 3;
+  if (pressed_ && hovered_) return 2;
+  if (fields_.twoState && hovered_) return 1;
+  if (state_ == 0) return 1;
+  if (state_ == 1) return 2;
+  return 0;
 }
 
 bool FrameButton::Hit(POINT point) const {
@@ -119,10 +130,13 @@ bool FrameButton::OnMouse(UINT message, POINT point) {
         return true;
       }
       pressed_ = true;
+      hovered_ = true;
       if (!fields_.twoState) state_ = 1;
       break;
     case WM_LBUTTONUP:
       if (!over || !pressed_) {
+        // Released elsewhere: a one-state button lets go of its pressed look.
+        if (pressed_ && !fields_.twoState && state_ == 1) state_ = 3;
         pressed_ = false;
         break;
       }

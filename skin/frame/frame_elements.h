@@ -53,6 +53,7 @@ class FrameButton : public FrameElement {
   void SetEnabled(bool enabled) { enabled_ = enabled; }
 
  private:
+  int LookIndex() const;
   const skinfile::ImagePiece* Piece(int index) const;
   bool HasImage(int index) const;
   void Fire();
