@@ -144,14 +144,14 @@ TEST_F(SkinFrame, PaintsTheFrameFromItsImagesAndFillsAClientWithoutOne) {
   DeleteObject(region);
 }
 
-// White caption text pixels between the command button and the right-hand buttons.
+// White caption text pixels between the left-hand and the right-hand buttons.
 int CaptionTextPixels(HWND window) {
   HDC dc = GetWindowDC(window);
   RECT r;
   GetWindowRect(window, &r);
   int count = 0;
   for (int y = 2; y < 28; ++y)
-    for (int x = 40; x < r.right - r.left - 60; ++x) count += GetPixel(dc, x, y) == RGB(255, 255, 255);
+    for (int x = 60; x < r.right - r.left - 60; ++x) count += GetPixel(dc, x, y) == RGB(255, 255, 255);
   ReleaseDC(window, dc);
   return count;
 }
@@ -235,6 +235,15 @@ TEST_F(SkinFrame, FrameButtonsFireTheirActionsWhileEnabled) {
   EXPECT_EQ(GetFrameButtonState(window, "close", &state), 1);
   EXPECT_EQ(state, 2);
   EXPECT_EQ(SetFrameButtonState(window, "close", 4), 0);
+  // A two-state button switches between on (1) and off (3) with each click.
+  commands.clear();
+  ClickAt(50, 15);
+  EXPECT_EQ(GetFrameButtonState(window, "pin", &state), 1);
+  EXPECT_EQ(state, 1);
+  ClickAt(50, 15);
+  EXPECT_EQ(GetFrameButtonState(window, "pin", &state), 1);
+  EXPECT_EQ(state, 3);
+  EXPECT_EQ(commands, (std::vector<WPARAM>{4322, 4322}));
   EXPECT_EQ(SetFrameButtonTip(window, "close", "关闭"), 1);
   EXPECT_EQ(SetFrameButtonTip(window, "missing", "x"), 0);
   EXPECT_EQ(GetFrameButtonState(GetDesktopWindow(), "close", &state), 0);

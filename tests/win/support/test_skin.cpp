@@ -76,6 +76,9 @@ std::string WriteSkin(const ScratchProgramDir& dir, const char* file, const char
     frame->AddSubObject(Button("close", {80, 8, 94, 22}, kAnchorRight, 1, 0));
     frame->AddSubObject(Button("max", {60, 8, 74, 22}, kAnchorRight, 3, 0));
     frame->AddSubObject(Button("cmd", {24, 8, 38, 22}, 0, 0, 4321));
+    auto pin = Button("pin", {44, 8, 58, 22}, 0, 0, 4322);
+    WriteElement(*pin, {{44, 8, 58, 22}, 0, 0, 1, "pin"});  // two-state
+    frame->AddSubObject(std::move(pin));
     // An area over the client that drags the window and leaves the region alone.
     auto area = skinfile::SkinObject::Create(kFrameAreaType, {});
     area->SetName("grip");

@@ -2,7 +2,8 @@
 // A small skin written by our own writer for tests and benchmarks: a 100 x 80 frame
 // image (blue caption rows, dark border, top-left pixel in the key colour), a frame
 // object with 4-pixel sides, a 30-pixel top and a 6-pixel bottom, buttons "close"
-// (right-anchored), "max" and "cmd" (command 4321), an area "grip" over the client, and
+// (right-anchored), "max", "cmd" (command 4321) and the two-state "pin" (command 4322),
+// an area "grip" over the client, and
 // a shaped-window object "shape" of 60 x 40.
 #include <windows.h>
 
