@@ -280,6 +280,30 @@ TEST_F(SkinFrame, SkinChangesRepointWindowsOrGiveThemBack) {
   EXPECT_EQ(DetachWindowSkin(window), 0);
 }
 
+// Until the skinned menu bar exists, a frame window with a menu keeps the system frame
+// (and so its menu); one without a menu gets the dialog frame.
+TEST_F(SkinFrame, MenuFramesKeepAMenuUsable) {
+  ASSERT_EQ(OpenSkinFile(WriteSkin(dir, "skin.dll", "Frame", false).c_str()), 1);
+  ASSERT_NE(Create(WS_OVERLAPPEDWINDOW), nullptr);
+  HMENU menu = CreateMenu();
+  AppendMenuA(menu, MF_STRING, 1, "File");
+  SetMenu(window, menu);
+  RECT before, after;
+  GetClientRect(window, &before);
+  ASSERT_EQ(AttachMenuFrameSkin(window, nullptr), 1);  // the skin's frame-window object
+  GetClientRect(window, &after);
+  EXPECT_EQ(after.bottom, before.bottom);
+  EXPECT_EQ(GetSkinnedMenu(window), menu);
+  EXPECT_EQ(GetMenu(window), menu);
+  DestroyWindow(window);
+
+  ASSERT_NE(Create(WS_OVERLAPPEDWINDOW), nullptr);
+  GetClientRect(window, &before);
+  ASSERT_EQ(AttachMenuFrameSkin(window, "Frame"), 1);
+  EXPECT_EQ(WindowSize().cx, before.right + 8);
+  EXPECT_EQ(WindowSize().cy, before.bottom + 36);
+}
+
 TEST_F(SkinFrame, DestroyingASkinnedWindowEndsItsSkinner) {
   ASSERT_EQ(OpenSkinFile(WriteSkin(dir, "skin.dll", "Dialog", true).c_str()), 1);
   ASSERT_NE(Create(WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU), nullptr);
