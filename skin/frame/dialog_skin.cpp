@@ -48,8 +48,16 @@ void BackgroundCache::Drop() {
 
 // Dialog frames.
 
+DialogSkin::~DialogSkin() {
+  if (captionFont_) DeleteObject(captionFont_);
+}
+
 void DialogSkin::TakeObject(const skinfile::SkinObject* object) {
   SkinWindow::TakeObject(object);
+  for (FrameImage& cached : frameImages_) cached.image.Drop();
+  paintImage_.Drop();
+  if (captionFont_) DeleteObject(captionFont_);
+  captionFont_ = nullptr;
   if (!Subclassed()) return;
   background_.Drop();
   if (Framed()) ResizeToFit();
@@ -177,9 +185,9 @@ void DialogSkin::OnNcPaint(WPARAM wParam) {
   }
   HDC windowDc = GetWindowDC(window_);
   if (!windowDc) return;
-  HDC image = CreateCompatibleDC(windowDc);
-  HBITMAP bitmap = CreateCompatibleBitmap(windowDc, size.cx, size.cy);
-  HGDIOBJ old = SelectObject(image, bitmap);
+  SIZE built = paintImage_.Size();
+  if (!paintImage_.Ready() || built.cx != size.cx || built.cy != size.cy) paintImage_.Build(window_, size.cx, size.cy);
+  HDC image = paintImage_.Dc();
   HRGN clip = nullptr;
   if (wParam > 1) {
     RECT window = WindowRect();
@@ -189,31 +197,45 @@ void DialogSkin::OnNcPaint(WPARAM wParam) {
     SelectClipRgn(windowDc, clip);
     SelectClipRgn(image, clip);
   }
-  DrawFrame(image, active);
+  PaintFrameImage(image, size, active);
+  DrawCaption(image);
+  AfterFrame(image);
   PlaceElements(size.cx, size.cy);
   skinframe::WindowState state = State();
   for (auto& element : elements_)
     if (element->Visible(state)) element->Paint(image);
 
-  // Four strips; the client area is never touched.
-  const auto& p = parts_;
-  int top = Height(reinterpret_cast<const RECT&>(p[0])) + Height(MenuBarRect());
-  BitBlt(windowDc, p[0].left, p[0].top, size.cx, top, image, p[0].left, p[0].top, SRCCOPY);
-  BitBlt(windowDc, p[3].left, p[3].top, p[3].right - p[3].left, p[3].bottom - p[3].top, image, p[3].left, p[3].top,
-         SRCCOPY);
-  BitBlt(windowDc, p[5].left, p[5].top, p[5].right - p[5].left, p[5].bottom - p[5].top, image, p[5].left, p[5].top,
-         SRCCOPY);
-  BitBlt(windowDc, p[6].left, p[6].top, p[8].right - p[6].left, p[8].bottom - p[6].top, image, p[6].left, p[6].top,
-         SRCCOPY);
+  CopyStrips(windowDc, image, size);  // the client area is never touched
   if (clip) {
     SelectClipRgn(windowDc, nullptr);
     SelectClipRgn(image, nullptr);
     DeleteObject(clip);
   }
-  SelectObject(image, old);
-  DeleteObject(bitmap);
-  DeleteDC(image);
   ReleaseDC(window_, windowDc);
+}
+
+void DialogSkin::PaintFrameImage(HDC dc, SIZE size, bool active) {
+  FrameImage& cached = frameImages_[active ? 1 : 0];
+  bool iconic = IsIconic(window_) != FALSE;
+  SIZE built = cached.image.Size();
+  if (!cached.image.Ready() || built.cx != size.cx || built.cy != size.cy || cached.iconic != iconic) {
+    cached.image.Build(window_, size.cx, size.cy);
+    cached.iconic = iconic;
+    DrawParts(cached.image.Dc(), active);
+  }
+  CopyStrips(dc, cached.image.Dc(), size);
+}
+
+void DialogSkin::CopyStrips(HDC dest, HDC source, SIZE size) {
+  const auto& p = parts_;
+  int top = p[0].bottom - p[0].top + Height(MenuBarRect());
+  BitBlt(dest, p[0].left, p[0].top, size.cx, top, source, p[0].left, p[0].top, SRCCOPY);
+  BitBlt(dest, p[3].left, p[3].top, p[3].right - p[3].left, p[3].bottom - p[3].top, source, p[3].left, p[3].top,
+         SRCCOPY);
+  BitBlt(dest, p[5].left, p[5].top, p[5].right - p[5].left, p[5].bottom - p[5].top, source, p[5].left, p[5].top,
+         SRCCOPY);
+  BitBlt(dest, p[6].left, p[6].top, p[8].right - p[6].left, p[8].bottom - p[6].top, source, p[6].left, p[6].top,
+         SRCCOPY);
 }
 
 void DialogSkin::DrawIconicLook() {
@@ -246,8 +268,9 @@ void DialogSkin::DrawCaption(HDC dc) {
   int32_t fontOffset = skinfile::CaptionFontOffset(*object_);
   if (fontOffset < 0) return;
   auto font = object_->Get<skinfile::FontValue>(fontOffset);
-  HFONT handle = CreateFontIndirectA(reinterpret_cast<const LOGFONTA*>(&font.font));
-  HGDIOBJ old = SelectObject(dc, handle);
+  // Made once per object rather than per paint: creating a font is the costly part of a caption.
+  if (!captionFont_) captionFont_ = CreateFontIndirectA(reinterpret_cast<const LOGFONTA*>(&font.font));
+  HGDIOBJ old = SelectObject(dc, captionFont_);
   int mode = SetBkMode(dc, TRANSPARENT);
   COLORREF color = SetTextColor(dc, font.color);
   char text[300] = {};
@@ -261,7 +284,6 @@ void DialogSkin::DrawCaption(HDC dc) {
   SetTextColor(dc, color);
   SetBkMode(dc, mode);
   SelectObject(dc, old);
-  DeleteObject(handle);
 }
 
 LRESULT DialogSkin::OnNcHitTest(LPARAM lParam) {

@@ -24,6 +24,7 @@ class BackgroundCache {
 
 class DialogSkin : public SkinWindow {
  public:
+  ~DialogSkin() override;
   void TakeObject(const skinfile::SkinObject* object) override;
   LONG_PTR Attach(HWND window) override;
   LRESULT HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) override;
@@ -46,7 +47,20 @@ class DialogSkin : public SkinWindow {
   // The client part drawn over the whole client area.
   void PaintBackground(HDC dc, int width, int height, COLORREF fill, bool* stretched);
 
+  // The drawn frame parts, per active look, kept until the size, the iconic state or the
+  // object changes; and the off-screen image every frame paint goes through.
+  struct FrameImage {
+    BackgroundCache image;
+    bool iconic = false;
+  };
+  void PaintFrameImage(HDC dc, SIZE size, bool active);
+  // The top, left, right and bottom strips of the frame.
+  void CopyStrips(HDC dest, HDC source, SIZE size);
+
   LONG savedStyle_ = 0;
+  FrameImage frameImages_[2];
+  BackgroundCache paintImage_;
+  HFONT captionFont_ = nullptr;
   BackgroundCache background_;
   RECT backgroundWindow_ = {};  // the window rectangle the cache was built for
   bool fullRedrawPending_ = false;

@@ -117,6 +117,13 @@ skinfile::NinePart SkinWindow::IconicImage(bool active) const {
 
 void SkinWindow::DrawFrame(HDC dc, bool active) {
   if (!object_) return;
+  DrawParts(dc, active);
+  DrawCaption(dc);
+  AfterFrame(dc);
+}
+
+void SkinWindow::DrawParts(HDC dc, bool active) {
+  if (!object_) return;
   const skinfile::Skin& skin = *Engine().current;
   COLORREF fill = FrameColor(active);
   static const int kOrder[] = {3, 5, 0, 1, 2, 6, 7, 8};
@@ -130,8 +137,6 @@ void SkinWindow::DrawFrame(HDC dc, bool active) {
     if (target.right > target.left && target.bottom > target.top)
       skindraw::DrawImagePiece(dc, target, piece, skin, fill, true);
   }
-  DrawCaption(dc);
-  AfterFrame(dc);
 }
 
 HRGN SkinWindow::BuildRegion() {

@@ -39,6 +39,7 @@ class SkinWindow : public SkinElement {
   virtual int Reserved() { return 0; }
   virtual RECT WindowRect() const;
   virtual void DrawClientBackground(HDC) {}
+  // The parts, then the caption, then the after-frame hook.
   virtual void DrawFrame(HDC dc, bool active);
   virtual void Detach();
   virtual LONG_PTR Attach(HWND window);
@@ -71,6 +72,8 @@ class SkinWindow : public SkinElement {
   // Default processing with style bits hidden, so the system draws nothing of its frame.
   LRESULT CallSavedWithStyle(UINT message, WPARAM wParam, LPARAM lParam, LONG style);
   LRESULT CallSavedWithoutSysMenu(UINT message, WPARAM wParam, LPARAM lParam);
+  // The nine frame parts (sides left out while iconic) as laid out now.
+  void DrawParts(HDC dc, bool active);
   // Lays the parts out for the current window size; returns the window size.
   SIZE LayOut();
   // Offers a window-relative mouse message to every element; true when a frame button
