@@ -15,7 +15,9 @@ install_dir="$top/build/run"
 mkdir -p "$install_dir/datas"
 cp build/windows/bin/quornix.exe "$install_dir/"
 mkdir -p "$install_dir/skin"
-cp build/windows/bin/skin/skin.dll "$install_dir/skin/"
+skin=build/windows/bin/skin/skin.dll
+[ -f "$skin" ] || skin=build/native/skins/default/skin.dll
+cp "$skin" "$install_dir/skin/"
 # A first run asks nothing when closed: the close button ends the program.
 [ -f "$install_dir/datas/data.ini" ] || printf '[0]\r\noption=1\r\nexit=1\r\n' > "$install_dir/datas/data.ini"
 
