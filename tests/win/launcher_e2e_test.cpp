@@ -349,4 +349,45 @@ TEST_F(Launcher, StartWithSystemFollowsTheCheckBox) {
   EXPECT_TRUE(WaitFor([&] { return !IsWindow(dialog); }));
 }
 
+// With the shipped skin the main window wears the "Dialog" frame, and its frame buttons
+// reach the launcher's own commands: settings (5000) opens the close-behaviour dialog,
+// minimise (5001) hides the window to the tray.
+TEST(SkinnedLauncher, FrameButtonsOpenTheSettingsAndHideToTheTray) {
+  ASSERT_EQ(testing_support::FindLauncherWindow(), nullptr) << "a launcher is still running";
+  ScratchProgramDir dir{{"quornix.exe", "skin\\skin.dll"}};
+  dir.WriteFile("server.ini", "[server]\r\nhost=127.0.0.1:9\r\n");
+  ChildProcess launcher;
+  ASSERT_TRUE(launcher.Start(dir.Path(), "quornix.exe"));
+  HWND window = WaitForLauncherWindow();
+  ASSERT_NE(window, nullptr);
+  EXPECT_NE(GetPropA(window, "OBJECT"), nullptr);
+  // 4-pixel sides, a 30-pixel caption row and a 4-pixel bottom around the client area.
+  RECT frame = WindowRectOf(window), client;
+  GetClientRect(window, &client);
+  EXPECT_EQ(frame.right - frame.left - client.right, 8);
+  EXPECT_EQ(frame.bottom - frame.top - client.bottom, 34);
+
+  auto click = [&](int fromRight) {
+    RECT r = WindowRectOf(window);
+    LPARAM at = MAKELPARAM(r.right - fromRight + 9, r.top + 15);
+    PostMessageA(window, WM_NCLBUTTONDOWN, HTCAPTION, at);
+    PostMessageA(window, WM_NCLBUTTONUP, HTCAPTION, at);
+  };
+  click(86);  // settings
+  HWND settings = nullptr;
+  ASSERT_TRUE(WaitFor([&] {
+    return (settings = FindWindowA(nullptr, "设置 当按下关闭按钮时")) != nullptr && IsWindowVisible(settings);
+  }));
+  EXPECT_NE(GetPropA(settings, "OBJECT"), nullptr);  // "MiniDialog"
+  PostMessageA(settings, WM_COMMAND, IDCANCEL, 0);
+  ASSERT_TRUE(WaitFor([&] { return !IsWindow(settings); }));
+
+  click(66);  // minimise
+  EXPECT_TRUE(WaitFor([&] {
+    RECT r = WindowRectOf(window);
+    return r.left == -(r.right - r.left) && !IsWindowVisible(window);
+  }));
+  EXPECT_TRUE(CloseLauncher(launcher));
+}
+
 }  // namespace

@@ -45,7 +45,12 @@ void RemoveTree(const std::string& dir) {
 
 ScratchProgramDir::ScratchProgramDir(std::initializer_list<const char*> programs) : path_(MakeUniqueDir()) {
   CreateDirectoryA((path_ + "datas").c_str(), nullptr);
-  for (const char* program : programs) CopyFileA((BuildBinDir() + program).c_str(), (path_ + program).c_str(), FALSE);
+  for (const char* program : programs) {
+    std::string name = program;
+    size_t folder = name.find_last_of('\\');
+    if (folder != std::string::npos) CreateDirectoryA((path_ + name.substr(0, folder)).c_str(), nullptr);
+    CopyFileA((BuildBinDir() + name).c_str(), (path_ + name).c_str(), FALSE);
+  }
 }
 
 ScratchProgramDir::~ScratchProgramDir() {

@@ -13,6 +13,8 @@ std::string BuildBinDir();
 class ScratchProgramDir {
  public:
   struct NoPrograms {};
+  // Copies the named files of the build's program folder (sub-folders such as
+  // "skin\\skin.dll" included).
   explicit ScratchProgramDir(std::initializer_list<const char*> programs = {"quornix.exe"});
   explicit ScratchProgramDir(NoPrograms) : ScratchProgramDir(std::initializer_list<const char*>()) {}
   ~ScratchProgramDir();
