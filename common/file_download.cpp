@@ -3,19 +3,50 @@
 #include <windows.h>
 #include <urlmon.h>
 
+#include <string>
+
 namespace quornix {
 namespace {
+
+// One URLDownloadToFileA call, run on a thread of its own so that a binding which never
+// gets an answer can be given up on. Under Wine a binding now and then sits before its
+// request ever reaches the server; the caller then abandons it and tries once more.
+// Shared by the caller and the thread; the last one out deletes it.
+struct Attempt {
+  enum State : int { kWaiting, kAnswered, kAbandoned };
+
+  std::string url;
+  std::string path;  // the attempt's own file, so an abandoned one never meets the next
+  const DownloadProgress* progress = nullptr;
+  const std::atomic<bool>* cancel = nullptr;
+  std::atomic<int> state{kWaiting};
+  std::atomic<int> references{2};
+  HANDLE done = CreateEventA(nullptr, TRUE, FALSE, nullptr);
+  HRESULT result = E_FAIL;
+  DWORD status = 0;
+  ULONG total = 0;
+
+  ~Attempt() { CloseHandle(done); }
+  void Release() {
+    if (--references == 0) delete this;
+  }
+  // The first sign of an answer; false when the caller has already given up.
+  bool Answered() {
+    int expected = kWaiting;
+    return state.compare_exchange_strong(expected, kAnswered) || expected == kAnswered;
+  }
+  bool Abandon() {
+    int expected = kWaiting;
+    return state.compare_exchange_strong(expected, kAbandoned);
+  }
+};
 
 // Reports progress, aborts on cancel, asks for the server's copy rather than a cached
 // one, and remembers the HTTP status and announced length: URLDownloadToFileA itself
 // reports success for an error page or a body cut short on some systems.
 class BindCallback final : public IBindStatusCallback, public IHttpNegotiate {
  public:
-  BindCallback(const DownloadProgress& progress, const std::atomic<bool>* cancel)
-      : progress_(progress), cancel_(cancel) {}
-
-  DWORD status() const { return status_; }
-  ULONG announcedLength() const { return total_; }
+  explicit BindCallback(Attempt& attempt) : attempt_(attempt) {}
 
   STDMETHODIMP QueryInterface(REFIID riid, void** out) override {
     if (riid == IID_IUnknown || riid == IID_IBindStatusCallback) {
@@ -36,21 +67,26 @@ class BindCallback final : public IBindStatusCallback, public IHttpNegotiate {
     return S_OK;
   }
   STDMETHODIMP OnResponse(DWORD code, LPCWSTR, LPCWSTR, LPWSTR* additionalHeaders) override {
-    status_ = code;
     if (additionalHeaders) *additionalHeaders = nullptr;
+    if (!attempt_.Answered()) return E_ABORT;
+    attempt_.status = code;
     return S_OK;
   }
-  // Lives on the caller's stack for the duration of the blocking download.
+  // Lives on the attempt thread's stack for the duration of the blocking download.
   STDMETHODIMP_(ULONG) AddRef() override { return 2; }
   STDMETHODIMP_(ULONG) Release() override { return 1; }
 
   STDMETHODIMP OnStartBinding(DWORD, IBinding*) override { return S_OK; }
   STDMETHODIMP GetPriority(LONG*) override { return E_NOTIMPL; }
   STDMETHODIMP OnLowResource(DWORD) override { return S_OK; }
-  STDMETHODIMP OnProgress(ULONG done, ULONG total, ULONG, LPCWSTR) override {
-    if (cancel_ && cancel_->load()) return E_ABORT;
-    if (total > total_) total_ = total;
-    if (progress_) progress_(done, total);
+  STDMETHODIMP OnProgress(ULONG done, ULONG total, ULONG code, LPCWSTR) override {
+    bool data = code == BINDSTATUS_BEGINDOWNLOADDATA || code == BINDSTATUS_DOWNLOADINGDATA ||
+                code == BINDSTATUS_ENDDOWNLOADDATA;
+    if (attempt_.state.load() == Attempt::kAbandoned || (data && !attempt_.Answered())) return E_ABORT;
+    if (attempt_.cancel && attempt_.cancel->load()) return E_ABORT;
+    if (!data) return S_OK;
+    if (total > attempt_.total) attempt_.total = total;
+    if (*attempt_.progress) (*attempt_.progress)(done, total);
     return S_OK;
   }
   STDMETHODIMP OnStopBinding(HRESULT, LPCWSTR) override { return S_OK; }
@@ -63,11 +99,67 @@ class BindCallback final : public IBindStatusCallback, public IHttpNegotiate {
   STDMETHODIMP OnObjectAvailable(REFIID, IUnknown*) override { return S_OK; }
 
  private:
-  const DownloadProgress& progress_;
-  const std::atomic<bool>* cancel_;
-  DWORD status_ = 0;
-  ULONG total_ = 0;
+  Attempt& attempt_;
 };
+
+DWORD WINAPI RunAttempt(void* parameter) {
+  auto* attempt = static_cast<Attempt*>(parameter);
+  bool com = SUCCEEDED(CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED));
+  {
+    BindCallback callback(*attempt);
+    attempt->result = URLDownloadToFileA(nullptr, attempt->url.c_str(), attempt->path.c_str(), 0,
+                                         static_cast<IBindStatusCallback*>(&callback));
+  }
+  if (com) CoUninitialize();
+  if (attempt->state.load() == Attempt::kAbandoned) DeleteFileA(attempt->path.c_str());
+  SetEvent(attempt->done);
+  attempt->Release();
+  return 0;
+}
+
+// How long a binding may go without any answer from the server before it is given up.
+constexpr DWORD kAnswerTimeoutMs = 15000;
+constexpr DWORD kCancelPollMs = 100;
+
+enum class Outcome { kDone, kNoAnswer, kCancelled };
+
+// Runs one attempt into `path`; on kDone the attempt's result fields are copied out.
+Outcome RunOnce(const std::string& url, const std::string& path, const DownloadProgress& progress,
+                const std::atomic<bool>* cancel, HRESULT* result, DWORD* status, ULONG* total) {
+  auto* attempt = new Attempt;
+  attempt->url = url;
+  attempt->path = path;
+  attempt->progress = &progress;
+  attempt->cancel = cancel;
+  DWORD id = 0;
+  HANDLE thread = CreateThread(nullptr, 0, RunAttempt, attempt, 0, &id);
+  if (!thread) {
+    delete attempt;
+    return Outcome::kNoAnswer;
+  }
+  CloseHandle(thread);
+  DWORD waited = 0;
+  Outcome outcome = Outcome::kDone;
+  while (WaitForSingleObject(attempt->done, kCancelPollMs) == WAIT_TIMEOUT) {
+    waited += kCancelPollMs;
+    if (cancel && cancel->load() && attempt->Abandon()) {
+      outcome = Outcome::kCancelled;
+      break;
+    }
+    if (waited >= kAnswerTimeoutMs && attempt->Abandon()) {
+      outcome = Outcome::kNoAnswer;
+      break;
+    }
+  }
+  if (outcome == Outcome::kDone) {
+    *result = attempt->result;
+    *status = attempt->status;
+    *total = attempt->total;
+  }
+  // An abandoned attempt never calls `progress` again and deletes its own file.
+  attempt->Release();
+  return outcome;
+}
 
 DWORD FileSizeOf(const std::string& path) {
   WIN32_FILE_ATTRIBUTE_DATA data;
@@ -96,16 +188,23 @@ bool DownloadToStaging(const std::string& url, const std::string& localPath, con
   std::string staging = StagingPath(localPath);
   CreateParentFolders(staging);
   DeleteFileA(staging.c_str());
-  BindCallback callback(progress, cancel);
-  HRESULT hr = URLDownloadToFileA(nullptr, url.c_str(), staging.c_str(), 0, static_cast<IBindStatusCallback*>(&callback));
-  bool complete = hr == S_OK && callback.status() >= 200 && callback.status() < 300 &&
-                  FileSizeOf(staging) != INVALID_FILE_SIZE &&
-                  (callback.announcedLength() == 0 || FileSizeOf(staging) == callback.announcedLength());
-  if (!complete || (cancel && cancel->load())) {
-    DeleteFileA(staging.c_str());
-    return false;
+  for (int round = 1; round <= 2; ++round) {
+    std::string path = staging + "." + std::to_string(round);
+    HRESULT hr = E_FAIL;
+    DWORD status = 0;
+    ULONG total = 0;
+    Outcome outcome = RunOnce(url, path, progress, cancel, &hr, &status, &total);
+    if (outcome == Outcome::kCancelled) return false;
+    if (outcome == Outcome::kNoAnswer) continue;
+    bool complete = hr == S_OK && status >= 200 && status < 300 && FileSizeOf(path) != INVALID_FILE_SIZE &&
+                    (total == 0 || FileSizeOf(path) == total);
+    if (!complete || (cancel && cancel->load()) || !MoveFileExA(path.c_str(), staging.c_str(), MOVEFILE_REPLACE_EXISTING)) {
+      DeleteFileA(path.c_str());
+      return false;
+    }
+    return true;
   }
-  return true;
+  return false;
 }
 
 bool CommitStagedFile(const std::string& localPath) {

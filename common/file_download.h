@@ -12,6 +12,8 @@ using DownloadProgress = std::function<void(unsigned long done, unsigned long to
 // when the download completed: it is written beside it first and then moved into
 // place, so a failed or cancelled download leaves the previous file untouched.
 // Missing folders on the way are created. `cancel`, when set, aborts the transfer.
+// A download that gets no answer from the server for 15 s is given up and tried once
+// more; a second silence fails it.
 bool DownloadFile(const std::string& url, const std::string& localPath, const DownloadProgress& progress = nullptr,
                   const std::atomic<bool>* cancel = nullptr);
 

@@ -110,6 +110,7 @@ bool HttpServer::Start(unsigned short port) {
 }
 
 void HttpServer::Stop() {
+  stopping_ = true;
   if (listener_ != INVALID_SOCKET) {
     closesocket(listener_);
     listener_ = INVALID_SOCKET;
@@ -187,6 +188,10 @@ void HttpServer::Serve(SOCKET client) {
   std::string pathOnly = path.substr(0, path.find('?'));
   Fault fault = FaultFor(pathOnly);
   if (fault == Fault::kEmptyAnswer) return;
+  if (fault == Fault::kNoAnswer) {
+    while (!stopping_) Sleep(50);
+    return;
+  }
 
   std::string body;
   bool found;

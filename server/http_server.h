@@ -17,6 +17,7 @@ enum class Fault {
   kCutMidBody,   // announces the whole length, sends half, closes the connection
   kSlowBody,     // sends the body in small pieces with pauses
   kEmptyAnswer,  // closes the connection without a byte
+  kNoAnswer,     // reads the request and then says nothing until the server stops
 };
 
 // Serves FOLDER under "/plugininstall/": the request path is percent-decoded to
@@ -52,6 +53,7 @@ class HttpServer {
   unsigned short port_ = 0;
   std::thread acceptThread_;
   std::atomic<int> active_{0};
+  std::atomic<bool> stopping_{false};
   mutable std::mutex mutex_;
   std::vector<std::pair<std::string, Fault>> faults_;
   std::vector<std::string> requests_;

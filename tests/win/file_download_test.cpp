@@ -36,6 +36,16 @@ TEST_F(FileDownload, WritesTheFileAndLeavesNoStagingBehind) {
   EXPECT_EQ(lastTotal, 64u * 1024);
 }
 
+// A server that takes the request and never answers: the download is given up after a
+// while, tried once more, and then reported as failed instead of waiting for ever.
+TEST_F(FileDownload, AServerThatNeverAnswersIsGivenUpAfterOneRetry) {
+  install.WriteFile("small.txt", "old");
+  server.SetFault("small.txt", Fault::kNoAnswer);
+  EXPECT_FALSE(DownloadFile(Url("small.txt"), install.File("small.txt")));
+  EXPECT_EQ(server.CountRequests("small.txt"), 2);
+  EXPECT_EQ(install.ReadFile("small.txt"), "old");
+}
+
 // Whatever goes wrong, the file already in place keeps its content.
 TEST_F(FileDownload, FailuresLeaveThePreviousFileUntouched) {
   struct Case {
