@@ -198,7 +198,9 @@ bool DownloadToStaging(const std::string& url, const std::string& localPath, con
     if (outcome == Outcome::kNoAnswer) continue;
     bool complete = hr == S_OK && status >= 200 && status < 300 && FileSizeOf(path) != INVALID_FILE_SIZE &&
                     (total == 0 || FileSizeOf(path) == total);
-    if (!complete || (cancel && cancel->load()) || !MoveFileExA(path.c_str(), staging.c_str(), MOVEFILE_REPLACE_EXISTING)) {
+    bool kept = complete && !(cancel && cancel->load()) &&
+                MoveFileExA(path.c_str(), staging.c_str(), MOVEFILE_REPLACE_EXISTING);
+    if (!kept) {
       DeleteFileA(path.c_str());
       return false;
     }

@@ -391,7 +391,8 @@ LRESULT DialogSkin::OnEraseBackground(HDC dc) {
   RECT box;
   int kind = GetClipBox(dc, &box);
   if (kind != ERROR && kind != NULLREGION) IntersectRect(&client, &client, &box);
-  BitBlt(dc, client.left, client.top, Width(client), Height(client), background_.Dc(), client.left, client.top, SRCCOPY);
+  BitBlt(dc, client.left, client.top, Width(client), Height(client), background_.Dc(), client.left, client.top,
+         SRCCOPY);
   return 1;
 }
 

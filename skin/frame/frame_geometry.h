@@ -20,7 +20,9 @@ enum HitCode : int {
 
 inline int Width(const PixelRect& r) { return r.right - r.left; }
 inline int Height(const PixelRect& r) { return r.bottom - r.top; }
-inline bool Contains(const PixelRect& r, int x, int y) { return x >= r.left && x < r.right && y >= r.top && y < r.bottom; }
+inline bool Contains(const PixelRect& r, int x, int y) {
+  return x >= r.left && x < r.right && y >= r.top && y < r.bottom;
+}
 
 // The design parts laid out on a window of width w and height h (window co-ordinates).
 Parts LayoutParts(const Parts& design, int w, int h);

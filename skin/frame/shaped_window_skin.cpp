@@ -32,7 +32,8 @@ void ShapedWindowSkin::Detach() {
   bool wasSubclassed = Subclassed();
   SkinWindow::Detach();
   if (window && wasSubclassed && !destroying_)
-    SetWindowPos(window, nullptr, 0, 0, 0, 0, SWP_FRAMECHANGED | SWP_NOACTIVATE | SWP_NOMOVE | SWP_NOSIZE | SWP_NOZORDER);
+    SetWindowPos(window, nullptr, 0, 0, 0, 0,
+                 SWP_FRAMECHANGED | SWP_NOACTIVATE | SWP_NOMOVE | SWP_NOSIZE | SWP_NOZORDER);
 }
 
 void ShapedWindowSkin::TakeObject(const skinfile::SkinObject* object) {
