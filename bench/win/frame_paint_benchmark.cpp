@@ -24,6 +24,14 @@ double MillisecondsPerCall(int calls, const std::function<void()>& call) {
   return 1000.0 * double(end.QuadPart - start.QuadPart) / double(frequency.QuadPart) / calls;
 }
 
+// One plain copy of width x height from source to dest, the yardstick of both figures.
+double BlitMilliseconds(int calls, HDC dest, HDC source, int width, int height) {
+  return MillisecondsPerCall(calls, [&] {
+    BitBlt(dest, 0, 0, width, height, source, 0, 0, SRCCOPY);
+    GdiFlush();
+  });
+}
+
 void Pump() {
   MSG msg;
   while (PeekMessageA(&msg, nullptr, 0, 0, PM_REMOVE)) DispatchMessageA(&msg);
@@ -56,10 +64,7 @@ int main() {
   HBITMAP bitmap = CreateCompatibleBitmap(windowDc, 800, 600);
   HGDIOBJ old = SelectObject(memory, bitmap);
   double frame = MillisecondsPerCall(200, [&] { SendMessageA(window, WM_NCPAINT, 1, 0); });
-  double blit = MillisecondsPerCall(200, [&] {
-    BitBlt(windowDc, 0, 0, 800, 600, memory, 0, 0, SRCCOPY);
-    GdiFlush();
-  });
+  double blit = BlitMilliseconds(200, windowDc, memory, 800, 600);
   std::printf("frame paint, 800 x 600 window: %.3f ms; plain BitBlt of 800 x 600: %.3f ms; ratio %.2f\n", frame, blit,
               frame / blit);
   SelectObject(memory, old);
@@ -78,10 +83,7 @@ int main() {
   HDC source = CreateCompatibleDC(windowDc);
   old = SelectObject(source, ragged);
   double region = MillisecondsPerCall(20, [&] { DeleteObject(skindraw::RegionFromBitmap(ragged, RGB(255, 0, 255))); });
-  double copy = MillisecondsPerCall(20, [&] {
-    BitBlt(windowDc, 0, 0, 1024, 768, source, 0, 0, SRCCOPY);
-    GdiFlush();
-  });
+  double copy = BlitMilliseconds(20, windowDc, source, 1024, 768);
   std::printf("RegionFromBitmap, 1024 x 768 ragged: %.3f ms; BitBlt of the image: %.3f ms; ratio %.2f\n", region, copy,
               region / copy);
   SelectObject(source, old);

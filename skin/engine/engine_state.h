@@ -35,5 +35,7 @@ EngineState& Engine();
 skinfile::SystemColors CurrentSystemColors();
 // Classifies the running Windows version (0-7).
 int ComputeOsCode();
+// True once the engine is started; otherwise records error 19 and gives false.
+bool Started();
 
 }  // namespace skin

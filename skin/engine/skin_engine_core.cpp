@@ -92,13 +92,13 @@ int ApplySkin(std::unique_ptr<skinfile::Skin> skin) {
   return 1;
 }
 
+}  // namespace
+
 bool Started() {
   if (Engine().initialised) return true;
   SetThreadError(SKINERR_NOT_STARTED);
   return false;
 }
-
-}  // namespace
 
 }  // namespace skin
 

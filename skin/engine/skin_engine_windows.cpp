@@ -11,12 +11,6 @@ namespace skin {
 
 namespace {
 
-bool Started() {
-  if (Engine().initialised) return true;
-  SetThreadError(SKINERR_NOT_STARTED);
-  return false;
-}
-
 // Registers the skinner, gives it the object, then lets it subclass the window. The
 // result is 1 once it is registered, whatever the subclassing gives.
 int AttachSkinner(HWND window, const char* name, int32_t requiredType, std::unique_ptr<SkinWindow> skinner) {

@@ -25,13 +25,13 @@ LONG_PTR ShapedWindowSkin::Attach(HWND window) {
 
 void ShapedWindowSkin::Detach() {
   HWND window = window_;
-  if (window && Subclassed()) {
+  bool subclassed = window && Subclassed();
+  if (subclassed) {
     SetWindowLongA(window, GWL_STYLE, savedStyle_);
     SetWindowLongA(window, GWL_EXSTYLE, savedExStyle_);
   }
-  bool wasSubclassed = Subclassed();
   SkinWindow::Detach();
-  if (window && wasSubclassed && !destroying_)
+  if (subclassed && !destroying_)
     SetWindowPos(window, nullptr, 0, 0, 0, 0,
                  SWP_FRAMECHANGED | SWP_NOACTIVATE | SWP_NOMOVE | SWP_NOSIZE | SWP_NOZORDER);
 }

@@ -44,13 +44,11 @@ void SkinWindow::TakeObject(const skinfile::SkinObject* object) {
     if (sub.Type() == skinfile::kFrameButtonType) {
       element = std::make_unique<FrameButton>(*this);
     } else if (sub.Type() == skinfile::kFrameAreaType) {
-      auto area = std::make_unique<FrameArea>(*this);
-      area->TakeObject(&sub);
-      if (area->ReplacesCaption()) captionText_ = false;
-      element = std::move(area);
+      element = std::make_unique<FrameArea>(*this);
     }
     if (!element) continue;
     element->TakeObject(&sub);
+    if (!element->IsButton() && static_cast<FrameArea*>(element.get())->ReplacesCaption()) captionText_ = false;
     elements_.push_back(std::move(element));
   }
   remembered_ = {};

@@ -3,7 +3,6 @@
 // procedure (the skinner pointer lives in the window property "OBJECT"), lays out the
 // frame parts and elements of its skin object and paints the frame off screen.
 #include <windows.h>
-#include <commctrl.h>
 
 #include <map>
 #include <memory>
@@ -100,8 +99,6 @@ class SkinWindow : public SkinElement {
   RECT remembered_ = {};
   bool destroying_ = false;
   bool captionText_ = true;
-  std::vector<std::pair<UINT, int>> menuImages_;
-  HIMAGELIST menuImageLists_[3] = {};
   bool transparent_ = false;
   COLORREF key_ = 0xFF00FF;
   HRGN region_ = nullptr;  // the region set on the window; the system owns it

@@ -12,6 +12,7 @@
 
 #include "skin/file/skin.h"
 #include "support/process_fixture.h"
+#include "support/test_skin.h"
 
 namespace {
 
@@ -86,21 +87,7 @@ std::string WriteSkin(const testing_support::ScratchProgramDir& dir, int imageWi
   auto image = skinfile::SkinObject::Create(skinfile::kImageType, {});
   image->SetName("strip");
   image->imageFormat = 1;
-  // A 24-bit BMP of imageWidth x 32.
-  int stride = (imageWidth * 3 + 3) / 4 * 4;
-  std::vector<uint8_t> bmp(54 + stride * 32, 0x40);
-  std::fill(bmp.begin(), bmp.begin() + 54, 0);
-  auto put = [&](size_t at, uint32_t v) { std::memcpy(&bmp[at], &v, 4); };
-  bmp[0] = 'B';
-  bmp[1] = 'M';
-  put(10, 54);
-  put(14, 40);
-  put(18, imageWidth);
-  put(22, 32);
-  bmp[26] = 1;
-  bmp[28] = 24;
-  put(30, 0);
-  image->imageData = bmp;
+  image->imageData = testing_support::Bmp24(imageWidth, 32, [](int, int) { return RGB(0x40, 0x40, 0x40); });
   skin.Put(std::move(image));
   std::vector<uint8_t> bytes = skin.Save();
   dir.WriteFile("skin.dll", std::string(bytes.begin(), bytes.end()));

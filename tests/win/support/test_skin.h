@@ -7,7 +7,10 @@
 // a shaped-window object "shape" of 60 x 40.
 #include <windows.h>
 
+#include <cstdint>
+#include <functional>
 #include <string>
+#include <vector>
 
 #include "support/process_fixture.h"
 
@@ -17,6 +20,9 @@ constexpr COLORREF kCaption = RGB(32, 96, 192);
 constexpr COLORREF kBorder = RGB(10, 40, 90);
 constexpr COLORREF kFill = RGB(0, 200, 0);
 constexpr COLORREF kKey = RGB(255, 0, 255);
+
+// A 24-bit BMP file of width x height with each pixel's colour from `color`.
+std::vector<uint8_t> Bmp24(int width, int height, const std::function<COLORREF(int x, int y)>& color);
 
 // Writes the skin to `file` in the folder and returns its path.
 std::string WriteSkin(const ScratchProgramDir& dir, const char* file, const char* frameName, bool transparency,
