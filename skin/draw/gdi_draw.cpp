@@ -3,6 +3,11 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstring>
+#include <map>
+#include <mutex>
+#include <tuple>
+
+#include "skin/draw/gdi_scoped.h"
 
 namespace skindraw {
 
@@ -15,33 +20,88 @@ const Image* FindImage(const skinfile::Skin& skin, const char* name) {
   return object && !object->image.empty() ? &object->image : nullptr;
 }
 
-// Copies an image to the device context with its top-left at (x, y).
-void BlitImage(HDC dc, const Image& image, int x, int y) {
-  if (image.empty()) return;
-  HBITMAP bitmap = ImageToBitmap(image);
-  HDC memory = CreateCompatibleDC(dc);
-  HGDIOBJ old = SelectObject(memory, bitmap);
-  BitBlt(dc, x, y, image.width(), image.height(), memory, 0, 0, SRCCOPY);
-  SelectObject(memory, old);
-  DeleteDC(memory);
-  DeleteObject(bitmap);
+// The drawn pieces of skins: one bitmap per piece (skin, image, source rectangle and
+// mode), holding the piece as last drawn, at its last target size. Controls and frames
+// repaint the same pieces at the same sizes, so most draws are one BitBlt.
+class PieceBitmaps {
+ public:
+  // Draws the piece, making its bitmap when the size changed; false when it cannot.
+  bool Draw(HDC dc, const PixelRect& target, uint64_t skin, const Image& image, const PixelRect& source,
+            int32_t mode) {
+    int width = target.right - target.left, height = target.bottom - target.top;
+    Key key{skin, &image, source.left, source.top, source.right, source.bottom, mode};
+    std::lock_guard<std::mutex> guard(lock_);
+    Entry& entry = entries_[key];
+    if (!entry.bitmap || entry.width != width || entry.height != height) {
+      Image drawn = Render(image, source, mode, width, height);
+      if (drawn.empty()) {
+        entries_.erase(key);
+        return false;
+      }
+      entry.bitmap.Reset(ImageToBitmap(drawn));
+      entry.width = drawn.width();
+      entry.height = drawn.height();
+      if (entries_.size() > kMaxEntries) Trim(key);
+    }
+    if (!entry.bitmap) return false;
+    MemoryDc memory(dc);
+    SelectGuard select(memory.get(), entry.bitmap.get());
+    BitBlt(dc, target.left, target.top, entry.width, entry.height, memory.get(), 0, 0, SRCCOPY);
+    return true;
+  }
+
+  void Forget(uint64_t skin) {
+    std::lock_guard<std::mutex> guard(lock_);
+    for (auto it = entries_.begin(); it != entries_.end();)
+      it = it->first.skin == skin ? entries_.erase(it) : std::next(it);
+  }
+
+ private:
+  struct Key {
+    uint64_t skin;
+    const Image* image;
+    int left, top, right, bottom, mode;
+    bool operator<(const Key& o) const {
+      return std::tie(skin, image, left, top, right, bottom, mode) <
+             std::tie(o.skin, o.image, o.left, o.top, o.right, o.bottom, o.mode);
+    }
+  };
+  struct Entry {
+    OwnedBitmap bitmap;
+    int width = 0, height = 0;
+  };
+  static constexpr size_t kMaxEntries = 2048;
+
+  static Image Render(const Image& image, const PixelRect& source, int32_t mode, int width, int height) {
+    Image crop = image.Crop(source.left, source.top, source.right, source.bottom);
+    if (crop.empty()) return Image();
+    if (mode == kCopy) return crop.Crop(0, 0, width, height);
+    if (mode == kTile) return crop.Tile(width, height);
+    return crop.Stretch(width, height);
+  }
+
+  // Keeps the cache bounded: everything but the entry in use goes.
+  void Trim(const Key& keep) {
+    for (auto it = entries_.begin(); it != entries_.end();)
+      it = it->first < keep || keep < it->first ? entries_.erase(it) : std::next(it);
+  }
+
+  std::mutex lock_;
+  std::map<Key, Entry> entries_;
+};
+
+PieceBitmaps& Pieces() {
+  static PieceBitmaps* pieces = new PieceBitmaps;
+  return *pieces;
 }
 
 // One piece drawn straight to the device context by its mode.
-void DrawPieceOn(HDC dc, const PixelRect& target, const Image* image, const PixelRect& source, int32_t mode,
-                 COLORREF fill, bool fillMissing) {
+void DrawPieceOn(HDC dc, const PixelRect& target, uint64_t skin, const Image* image, const PixelRect& source,
+                 int32_t mode, COLORREF fill, bool fillMissing) {
   if (target.right <= target.left || target.bottom <= target.top) return;
-  Image crop = image && source.right > source.left && source.bottom > source.top
-                   ? image->Crop(source.left, source.top, source.right, source.bottom)
-                   : Image();
-  if (crop.empty()) {
-    if (fillMissing) FillSolid(dc, RECT{target.left, target.top, target.right, target.bottom}, fill);
-    return;
-  }
-  int width = target.right - target.left, height = target.bottom - target.top;
-  if (mode == kCopy) BlitImage(dc, crop.Crop(0, 0, width, height), target.left, target.top);
-  else if (mode == kTile) BlitImage(dc, crop.Tile(width, height), target.left, target.top);
-  else BlitImage(dc, crop.Stretch(width, height), target.left, target.top);
+  bool drawn = image && source.right > source.left && source.bottom > source.top &&
+               Pieces().Draw(dc, target, skin, *image, source, mode);
+  if (!drawn && fillMissing) FillSolid(dc, RECT{target.left, target.top, target.right, target.bottom}, fill);
 }
 
 void DrawNinePartOn(HDC dc, const RECT& target, const skinfile::NinePart& n, const skinfile::Skin& skin,
@@ -54,16 +114,18 @@ void DrawNinePartOn(HDC dc, const RECT& target, const skinfile::NinePart& n, con
     if (i == 4 && frameOnly) continue;
     if (i == 4 && layout == 8) {
       for (const PixelRect& column : CentreColumns(pieces[4].source.right - pieces[4].source.left, pieces[4].target))
-        DrawPieceOn(dc, column, image, pieces[4].source, kStretch, fill, fillMissing);
+        DrawPieceOn(dc, column, skin.generation(), image, pieces[4].source, kStretch, fill, fillMissing);
       continue;
     }
-    DrawPieceOn(dc, pieces[i].target, image, pieces[i].source, pieces[i].mode, fill, fillMissing);
+    DrawPieceOn(dc, pieces[i].target, skin.generation(), image, pieces[i].source, pieces[i].mode, fill, fillMissing);
   }
 }
 
 uint32_t KeyPixel(COLORREF key) { return 0xFF000000u | GetRValue(key) << 16 | GetGValue(key) << 8 | GetBValue(key); }
 
 }  // namespace
+
+void ForgetSkinBitmaps(const skinfile::Skin& skin) { Pieces().Forget(skin.generation()); }
 
 HBITMAP ImageToBitmap(const Image& image) {
   BITMAPINFO info = {};
@@ -83,9 +145,13 @@ HBITMAP ImageToBitmap(const Image& image) {
   return bitmap;
 }
 
-Image BitmapToImage(HBITMAP bitmap) {
+namespace {
+
+// The bitmap's pixels as 32-bit values with the fourth byte as GDI gives it.
+Image ReadBitmap(HBITMAP bitmap, int* bitsPerPixel) {
   BITMAP b = {};
   if (!GetObjectA(bitmap, sizeof b, &b) || b.bmWidth <= 0 || b.bmHeight <= 0) return Image();
+  if (!skinimage::CanvasFits(b.bmWidth, b.bmHeight)) return Image();
   Image image(b.bmWidth, b.bmHeight);
   BITMAPINFO info = {};
   info.bmiHeader.biSize = sizeof info.bmiHeader;
@@ -94,11 +160,18 @@ Image BitmapToImage(HBITMAP bitmap) {
   info.bmiHeader.biPlanes = 1;
   info.bmiHeader.biBitCount = 32;
   info.bmiHeader.biCompression = BI_RGB;
-  HDC screen = GetDC(nullptr);
-  int rows = GetDIBits(screen, bitmap, 0, b.bmHeight, const_cast<uint32_t*>(image.pixels().data()), &info,
+  WindowDc screen(nullptr, WindowDc::kClient);
+  int rows = GetDIBits(screen.get(), bitmap, 0, b.bmHeight, const_cast<uint32_t*>(image.pixels().data()), &info,
                        DIB_RGB_COLORS);
-  ReleaseDC(nullptr, screen);
   if (rows != b.bmHeight) return Image();
+  if (bitsPerPixel) *bitsPerPixel = b.bmBitsPixel;
+  return image;
+}
+
+}  // namespace
+
+Image BitmapToImage(HBITMAP bitmap) {
+  Image image = ReadBitmap(bitmap, nullptr);
   for (int y = 0; y < image.height(); ++y)
     for (int x = 0; x < image.width(); ++x) image.at(x, y) |= 0xFF000000;
   return image;
@@ -106,8 +179,8 @@ Image BitmapToImage(HBITMAP bitmap) {
 
 void DrawImagePiece(HDC dc, const RECT& target, const skinfile::ImagePiece& p, const skinfile::Skin& skin,
                     COLORREF fill, bool fillMissing) {
-  DrawPieceOn(dc, ToPixels(target), FindImage(skin, p.image), {p.left, p.top, p.right, p.bottom}, p.mode, fill,
-              fillMissing);
+  DrawPieceOn(dc, ToPixels(target), skin.generation(), FindImage(skin, p.image), {p.left, p.top, p.right, p.bottom},
+              p.mode, fill, fillMissing);
 }
 
 void DrawNinePart(HDC dc, const RECT& target, const skinfile::NinePart& n, const skinfile::Skin& skin, COLORREF fill,
@@ -127,9 +200,8 @@ void DrawImagePieceKeyed(HDC dc, const RECT& target, const skinfile::ImagePiece&
   Image canvas(width, height, KeyPixel(key));
   DrawPiece(canvas, {0, 0, width, height}, FindImage(skin, p.image), {p.left, p.top, p.right, p.bottom}, p.mode, true,
             KeyPixel(key));
-  HBITMAP bitmap = ImageToBitmap(canvas);
-  BlitTransparent(dc, target.left, target.top, width, height, bitmap, 0, 0, key);
-  DeleteObject(bitmap);
+  OwnedBitmap bitmap(ImageToBitmap(canvas));
+  BlitTransparent(dc, target.left, target.top, width, height, bitmap.get(), 0, 0, key);
 }
 
 void DrawNinePartKeyed(HDC dc, const RECT& target, const skinfile::NinePart& n, const skinfile::Skin& skin,
@@ -139,64 +211,58 @@ void DrawNinePartKeyed(HDC dc, const RECT& target, const skinfile::NinePart& n, 
   Image canvas(width, height, KeyPixel(key));
   skindraw::DrawNinePart(canvas, {0, 0, width, height}, FindImage(skin, n.image), {n.left, n.top, n.right, n.bottom},
                          {n.marginLeft, n.marginTop, n.marginRight, n.marginBottom}, n.mode, true, KeyPixel(key));
-  HBITMAP bitmap = ImageToBitmap(canvas);
-  BlitTransparent(dc, target.left, target.top, width, height, bitmap, 0, 0, key);
-  DeleteObject(bitmap);
+  OwnedBitmap bitmap(ImageToBitmap(canvas));
+  BlitTransparent(dc, target.left, target.top, width, height, bitmap.get(), 0, 0, key);
 }
 
 void StretchBlitTransparent(HDC dest, int x, int y, int width, int height, HDC source, int sourceX, int sourceY,
                             int sourceWidth, int sourceHeight, COLORREF key) {
-  HDC image = CreateCompatibleDC(dest);
-  HDC mask = CreateCompatibleDC(dest);
-  HBITMAP imageBitmap = CreateCompatibleBitmap(dest, width, height);
-  HBITMAP maskBitmap = CreateBitmap(width, height, 1, 1, nullptr);
-  HGDIOBJ oldImage = SelectObject(image, imageBitmap);
-  HGDIOBJ oldMask = SelectObject(mask, maskBitmap);
-  if (width == sourceWidth && height == sourceHeight)
-    BitBlt(image, 0, 0, width, height, source, sourceX, sourceY, SRCCOPY);
-  else
-    StretchBlt(image, 0, 0, width, height, source, sourceX, sourceY, sourceWidth, sourceHeight, SRCCOPY);
-  // Key pixels become 1 in the mask, then black in the image.
-  SetBkColor(image, key);
-  BitBlt(mask, 0, 0, width, height, image, 0, 0, SRCCOPY);
-  SetBkColor(image, RGB(0, 0, 0));
-  SetTextColor(image, RGB(255, 255, 255));
-  BitBlt(image, 0, 0, width, height, mask, 0, 0, SRCAND);
-  // Opaque pixels are cleared in the destination, then painted.
-  SetBkColor(dest, RGB(255, 255, 255));
-  SetTextColor(dest, RGB(0, 0, 0));
-  BitBlt(dest, x, y, width, height, mask, 0, 0, SRCAND);
-  BitBlt(dest, x, y, width, height, image, 0, 0, SRCPAINT);
-  SelectObject(image, oldImage);
-  SelectObject(mask, oldMask);
-  DeleteObject(imageBitmap);
-  DeleteObject(maskBitmap);
-  DeleteDC(image);
-  DeleteDC(mask);
+  MemoryCanvas image(dest, width, height);
+  MemoryDc mask(dest);
+  OwnedBitmap maskBitmap(CreateBitmap(width, height, 1, 1, nullptr));
+  if (!image.Ready() || !mask || !maskBitmap) return;
+  HDC maskDc = mask.get();
+  {
+    SelectGuard selectMask(maskDc, maskBitmap.get());
+    if (width == sourceWidth && height == sourceHeight)
+      BitBlt(image.Dc(), 0, 0, width, height, source, sourceX, sourceY, SRCCOPY);
+    else
+      StretchBlt(image.Dc(), 0, 0, width, height, source, sourceX, sourceY, sourceWidth, sourceHeight, SRCCOPY);
+    // Key pixels become 1 in the mask, then black in the image.
+    SetBkColor(image.Dc(), key);
+    BitBlt(maskDc, 0, 0, width, height, image.Dc(), 0, 0, SRCCOPY);
+    SetBkColor(image.Dc(), RGB(0, 0, 0));
+    SetTextColor(image.Dc(), RGB(255, 255, 255));
+    BitBlt(image.Dc(), 0, 0, width, height, maskDc, 0, 0, SRCAND);
+    // Opaque pixels are cleared in the destination, then painted.
+    COLORREF oldBack = SetBkColor(dest, RGB(255, 255, 255));
+    COLORREF oldText = SetTextColor(dest, RGB(0, 0, 0));
+    BitBlt(dest, x, y, width, height, maskDc, 0, 0, SRCAND);
+    BitBlt(dest, x, y, width, height, image.Dc(), 0, 0, SRCPAINT);
+    SetBkColor(dest, oldBack);
+    SetTextColor(dest, oldText);
+  }
 }
 
 void BlitTransparent(HDC dest, int x, int y, int width, int height, HBITMAP source, int sourceX, int sourceY,
                      COLORREF key, HPALETTE palette) {
-  HDC sourceDc = CreateCompatibleDC(dest);
-  HGDIOBJ old = SelectObject(sourceDc, source);
+  MemoryDc sourceDc(dest);
+  SelectGuard select(sourceDc.get(), source);
   HPALETTE oldPalette = nullptr;
   if (palette && (GetDeviceCaps(dest, RASTERCAPS) & RC_PALETTE)) {
     oldPalette = SelectPalette(dest, palette, FALSE);
     RealizePalette(dest);
   }
-  StretchBlitTransparent(dest, x, y, width, height, sourceDc, sourceX, sourceY, width, height, key);
+  StretchBlitTransparent(dest, x, y, width, height, sourceDc.get(), sourceX, sourceY, width, height, key);
   if (oldPalette) SelectPalette(dest, oldPalette, FALSE);
-  SelectObject(sourceDc, old);
-  DeleteDC(sourceDc);
 }
 
 void DrawImageTransparent(HDC dc, const Image& image, const RECT& target, COLORREF key) {
   if (image.empty()) return;
-  HBITMAP bitmap = ImageToBitmap(image);
+  OwnedBitmap bitmap(ImageToBitmap(image));
   int width = std::min<int>(image.width(), target.right - target.left);
   int height = std::min<int>(image.height(), target.bottom - target.top);
-  if (width > 0 && height > 0) BlitTransparent(dc, target.left, target.top, width, height, bitmap, 0, 0, key);
-  DeleteObject(bitmap);
+  if (width > 0 && height > 0) BlitTransparent(dc, target.left, target.top, width, height, bitmap.get(), 0, 0, key);
 }
 
 HRGN RegionFromRects(const std::vector<PixelRect>& rects) {
@@ -216,8 +282,11 @@ HRGN RegionFromRects(const std::vector<PixelRect>& rects) {
 }
 
 HRGN RegionFromBitmap(HBITMAP bitmap, COLORREF key) {
-  Image image = BitmapToImage(bitmap);
-  return RegionFromRects(skinimage::OpaqueRuns(image, GetRValue(key) << 16 | GetGValue(key) << 8 | GetBValue(key)));
+  int bitsPerPixel = 0;
+  Image image = ReadBitmap(bitmap, &bitsPerPixel);
+  // A 32-bit pixel with a fourth byte is opaque whatever its colour.
+  return RegionFromRects(skinimage::OpaqueRuns(image, GetRValue(key) << 16 | GetGValue(key) << 8 | GetBValue(key),
+                                               bitsPerPixel == 32));
 }
 
 HRGN ScaleRegion(HRGN region, double fx, double fy, int x, int y) {
@@ -234,37 +303,32 @@ HRGN ScaleRegion(HRGN region, double fx, double fy, int x, int y) {
 HRGN TileRegion(HRGN region, int tileWidth, int tileHeight, const RECT& target) {
   HRGN result = CreateRectRgn(0, 0, 0, 0);
   if (tileWidth <= 0 || tileHeight <= 0) return result;
-  HRGN tile = CreateRectRgn(0, 0, 0, 0);
+  OwnedRegion tile(CreateRectRgn(0, 0, 0, 0));
   for (int y = target.top; y < target.bottom; y += tileHeight)
     for (int x = target.left; x < target.right; x += tileWidth) {
-      CombineRgn(tile, region, nullptr, RGN_COPY);
-      OffsetRgn(tile, x, y);
-      CombineRgn(result, result, tile, RGN_OR);
+      CombineRgn(tile.get(), region, nullptr, RGN_COPY);
+      OffsetRgn(tile.get(), x, y);
+      CombineRgn(result, result, tile.get(), RGN_OR);
     }
-  DeleteObject(tile);
-  HRGN clip = CreateRectRgnIndirect(&target);
-  CombineRgn(result, result, clip, RGN_AND);
-  DeleteObject(clip);
+  OwnedRegion clip(CreateRectRgnIndirect(&target));
+  CombineRgn(result, result, clip.get(), RGN_AND);
   return result;
 }
 
 void FillSolid(HDC dc, const RECT& rect, COLORREF color) {
-  HBRUSH brush = CreateSolidBrush(color);
-  FillRect(dc, &rect, brush);
-  DeleteObject(brush);
+  OwnedBrush brush(CreateSolidBrush(color));
+  FillRect(dc, &rect, brush.get());
 }
 
 void FillTriangle(HDC dc, const POINT points[3], COLORREF color) {
-  HBRUSH brush = CreateSolidBrush(color);
-  HGDIOBJ old = SelectObject(dc, brush);
+  OwnedBrush brush(CreateSolidBrush(color));
+  SelectGuard select(dc, brush.get());
   Polygon(dc, points, 3);
-  SelectObject(dc, old);
-  DeleteObject(brush);
 }
 
 void DrawShadowText(HDC dc, const RECT& rect, const skinfile::TextStyle& style, const char* text, int length,
                     UINT format) {
-  int saved = SaveDC(dc);
+  SavedDc saved(dc);
   SetBkMode(dc, TRANSPARENT);
   if (style.flags & 1) {
     RECT shadow = rect;
@@ -275,7 +339,6 @@ void DrawShadowText(HDC dc, const RECT& rect, const skinfile::TextStyle& style, 
   RECT r = rect;
   SetTextColor(dc, RGB(style.red, style.green, style.blue));
   DrawTextA(dc, text, length, &r, format);
-  RestoreDC(dc, saved);
 }
 
 void DrawWindowIcon(HWND window, HDC dc, POINT position) {

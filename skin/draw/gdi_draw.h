@@ -16,6 +16,9 @@ HBITMAP ImageToBitmap(const Image& image);
 // The bitmap's pixels as an image (empty when it cannot be read).
 Image BitmapToImage(HBITMAP bitmap);
 
+// Drops the drawn copies of a skin's pieces; called before the skin goes.
+void ForgetSkinBitmaps(const skinfile::Skin& skin);
+
 void DrawImagePiece(HDC dc, const RECT& target, const skinfile::ImagePiece& piece, const skinfile::Skin& skin,
                     COLORREF fill, bool fillMissing);
 void DrawNinePart(HDC dc, const RECT& target, const skinfile::NinePart& image, const skinfile::Skin& skin,

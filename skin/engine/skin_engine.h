@@ -5,29 +5,14 @@
 #include <windows.h>
 #include <commctrl.h>
 
-// Error codes of GetSkinError; other values are the skin loader's status.
-enum SkinError {
-  SKINERR_NONE = 0,
-  SKINERR_CLASS_REGISTRATION = 1,
-  SKINERR_CALLWNDPROC_HOOK = 2,
-  SKINERR_KEYBOARD_HOOK = 3,
-  SKINERR_NOT_FOUND = 8,
-  SKINERR_NOT_IMAGELIST = 9,
-  SKINERR_NO_WHOLE_IMAGE = 10,
-  SKINERR_IMAGELIST_CREATE = 11,
-  SKINERR_UNSUPPORTED = 12,
-  SKINERR_SCROLLBAR_REFUSED = 14,
-  SKINERR_LOAD_RESOURCE = 15,
-  SKINERR_FIND_RESOURCE = 16,
-  SKINERR_XP_BUTTON_CLASS = 17,
-  SKINERR_ACCELERATOR_COPY = 18,
-  SKINERR_NOT_STARTED = 19,
-};
+#include "skin/core/skin_errors.h"
+#include "skin/core/skin_messages.h"
 
-// Private messages that cross the engine's parts and its hosts.
-constexpr UINT WM_SKINMENU_ENDLOOP = 6027;
-constexpr UINT WM_SKIN_DETACHCHILD = 6035;
-constexpr UINT WM_SKINMENU_KEY = 6036;
+// The private messages hosts may answer (WM_SKIN_QUERYSKIP) or send.
+using skin::WM_SKIN_DETACHCHILD;
+using skin::WM_SKIN_QUERYSKIP;
+using skin::WM_SKINMENU_ENDLOOP;
+using skin::WM_SKINMENU_KEY;
 
 // A skin object of the current skin; owned by the skin, never by the host.
 struct SkinObject;

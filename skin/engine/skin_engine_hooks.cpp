@@ -4,9 +4,10 @@
 
 #include <cstring>
 
-#include "skin/engine/engine_state.h"
+#include "skin/core/engine_state.h"
+#include "skin/core/skin_errors.h"
+#include "skin/core/window_registry.h"
 #include "skin/engine/skin_engine.h"
-#include "skin/engine/window_registry.h"
 #include "skin/frame/skin_window.h"
 
 namespace skin {
@@ -41,13 +42,15 @@ void OnWindowCreated(HWND window) {
   }
   HWND parent = GetParent(window);
   if (!parent) return;
-  // The nearest skinned ancestor, following child windows only.
-  SkinWindow* ancestor = nullptr;
+  // The nearest skinned ancestor, following child windows only. A control skinner
+  // hands the new window to the frame that owns it.
+  Skinner* ancestor = nullptr;
   for (HWND w = parent; w && !ancestor; w = GetParent(w)) {
     ancestor = FindSkinner(w);
     if (!ancestor && !(GetWindowLongA(w, GWL_STYLE) & WS_CHILD)) break;
   }
-  if (ancestor) ancestor->AttachChild(window, nullptr);
+  if (ancestor && ancestor->OwnerWindow()) ancestor = FindSkinner(ancestor->OwnerWindow());
+  if (auto* frame = dynamic_cast<SkinWindow*>(ancestor)) frame->AttachChild(window, nullptr);
   // A toolbar on its own would get the toolbar skinner, which this engine does not have.
 }
 
@@ -55,7 +58,11 @@ LRESULT CALLBACK CallWndProcHook(int code, WPARAM wParam, LPARAM lParam) {
   HHOOK hook = ThreadHook(Engine().callWndProcHooks);
   if (!hook) return 0;
   const auto* message = reinterpret_cast<const CWPSTRUCT*>(lParam);
-  if (code == HC_ACTION && message && message->message == WM_CREATE) OnWindowCreated(message->hwnd);
+  if (code == HC_ACTION && message && message->message == WM_CREATE)
+    Guarded(0, [&] {
+      OnWindowCreated(message->hwnd);
+      return 0;
+    });
   return CallNextHookEx(hook, code, wParam, lParam);
 }
 
@@ -79,16 +86,14 @@ bool DisabledAccelerator(HWND window, SkinWindow* skinner, WPARAM key) {
   return false;
 }
 
-LRESULT CALLBACK KeyboardHook(int code, WPARAM wParam, LPARAM lParam) {
-  HHOOK hook = ThreadHook(Engine().keyboardHooks);
-  if (!hook) return 0;
-  if (code != HC_ACTION) return CallNextHookEx(hook, code, wParam, lParam);
+// 1 swallows the key, 0 passes it on.
+LRESULT MenuKeys(WPARAM wParam, LPARAM lParam) {
 
   HWND target = GetActiveWindow();
   char name[100];
   bool inPopupMenu = target && ClassName(target, name) && lstrcmpiA(name, kPopupMenuClass) == 0;
   // Popup menus come with their own engine part; their owner chain is followed then.
-  SkinWindow* skinner = target ? FindSkinner(target) : nullptr;
+  auto* skinner = target ? dynamic_cast<SkinWindow*>(FindSkinner(target)) : nullptr;
   bool goingDown = (lParam & 0x80000000) == 0;
   if (skinner && goingDown && DisabledAccelerator(target, skinner, wParam)) return 1;
 
@@ -105,6 +110,13 @@ LRESULT CALLBACK KeyboardHook(int code, WPARAM wParam, LPARAM lParam) {
   if (altContext && wParam == VK_MENU) {
     if (menuKey(static_cast<WPARAM>(-1))) return 1;
   }
+  return 0;
+}
+
+LRESULT CALLBACK KeyboardHook(int code, WPARAM wParam, LPARAM lParam) {
+  HHOOK hook = ThreadHook(Engine().keyboardHooks);
+  if (!hook) return 0;
+  if (code == HC_ACTION && Guarded(LRESULT(0), [&] { return MenuKeys(wParam, lParam); })) return 1;
   return CallNextHookEx(hook, code, wParam, lParam);
 }
 

@@ -5,9 +5,9 @@
 #include <cstring>
 
 #include "skin/draw/gdi_draw.h"
-#include "skin/engine/engine_state.h"
+#include "skin/core/engine_state.h"
 #include "skin/engine/skin_engine.h"
-#include "skin/engine/skin_errors.h"
+#include "skin/core/skin_errors.h"
 
 namespace {
 

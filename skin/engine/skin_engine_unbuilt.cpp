@@ -1,17 +1,17 @@
 // Operations whose machinery (popup menus, scroll bars and the tooltip) this engine
-// does not have yet: each fails honestly with SKINERR_UNSUPPORTED,
-// so hosts keep the system look.
+// does not have yet: each fails honestly with SKINERR_UNSUPPORTED, so hosts keep the
+// system look. Those that need a started engine say so first.
+#include "skin/core/engine_state.h"
+#include "skin/core/skin_errors.h"
 #include "skin/engine/skin_engine.h"
-#include "skin/engine/skin_errors.h"
 
+using skin::Started;
 using skin::Unsupported;
 
+int EnableSkinScrollbars(HWND, int) { return Started() ? Unsupported() : 0; }
+int DisableSkinScrollbars(HWND) { return Started() ? Unsupported() : 0; }
 
-int EnableSkinScrollbars(HWND, int) { return Unsupported(); }
-int DisableSkinScrollbars(HWND) { return Unsupported(); }
-
-
-int OpenPopupMenu(HMENU, UINT, int, int, HWND) { return Unsupported(); }
+int OpenPopupMenu(HMENU, UINT, int, int, HWND) { return Started() ? Unsupported() : 0; }
 int OpenPopupMenuWithObject(HMENU, const char*, UINT, int, int, HWND, const MenuImagePair*, int, HIMAGELIST, HIMAGELIST,
                             HIMAGELIST) {
   return Unsupported();

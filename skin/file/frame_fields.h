@@ -23,6 +23,19 @@ enum FramePart { kTopLeft, kMiddleTop, kTopRight, kMiddleLeft, kClient, kMiddleR
 
 enum Anchor : int32_t { kAnchorRight = 1, kAnchorBottom = 2 };
 
+// What a frame button does when clicked.
+enum ButtonAction : int32_t {
+  kPostCommand = 0,  // WM_COMMAND with the button's command id
+  kClose = 1,
+  kWindowIcon = 2,  // draws the window's icon
+  kMaximize = 3,    // or restore
+  kMinimize = 4,    // or restore
+  kSystemMenu = 5,
+};
+
+// How a frame area's region goes into the window's region.
+enum RegionCombine : int32_t { kCombineAnd = 0, kCombineDiff = 1, kCombineOr = 2, kCombineXor = 3, kCombineReplace = 4 };
+
 constexpr int32_t kFrameButtonType = 3;
 constexpr int32_t kFrameAreaType = 38;
 

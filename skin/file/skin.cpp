@@ -1,5 +1,7 @@
 #include "skin/file/skin.h"
 
+#include <atomic>
+
 #include <lzo/lzo1x.h>
 
 #include <cstdio>
@@ -30,7 +32,13 @@ bool Decompress(const uint8_t* data, size_t size, std::vector<uint8_t>& payload)
 
 }  // namespace
 
+uint64_t Skin::NextGeneration() {
+  static std::atomic<uint64_t> next{1};
+  return next++;
+}
+
 void Skin::Clear() {
+  generation_ = NextGeneration();
   objects_.clear();
   images_.clear();
   plains_.clear();
@@ -41,6 +49,7 @@ void Skin::Clear() {
 
 void Skin::Put(std::unique_ptr<SkinObject> object) {
   std::lock_guard<std::recursive_mutex> guard(lock_);
+  generation_ = NextGeneration();
   Table& table = object->Type() == kImageType ? images_ : object->Type() == kPlainType ? plains_ : objects_;
   std::string name = object->Name();
   table[name] = std::move(object);

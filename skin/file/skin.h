@@ -55,6 +55,9 @@ class Skin {
   // Entering an object replaces one of the same name.
   void Put(std::unique_ptr<SkinObject> object);
   const SystemColors& colors() const { return colors_; }
+  // Differs between any two skins, and after every change of a skin's content, so
+  // drawn copies of its images can be kept under it.
+  uint64_t generation() const { return generation_; }
   // Object types the last load met and could not read (each skipped as 4 bytes).
   const std::vector<int32_t>& unknownTypes() const { return unknownTypes_; }
 
@@ -69,6 +72,8 @@ class Skin {
   int status_ = kLoaded;
   int major_ = 1;
   int revision_ = 13;
+  uint64_t generation_ = NextGeneration();
+  static uint64_t NextGeneration();
 };
 
 }  // namespace skinfile

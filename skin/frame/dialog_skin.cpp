@@ -3,7 +3,6 @@
 #include <string>
 
 #include "skin/draw/gdi_draw.h"
-#include "skin/engine/engine_state.h"
 
 namespace skin {
 
@@ -26,38 +25,13 @@ class UpdateLock {
 
 }  // namespace
 
-void BackgroundCache::Build(HWND window, int width, int height) {
-  Drop();
-  HDC screen = GetDC(window);
-  dc_ = CreateCompatibleDC(screen);
-  bitmap_ = CreateCompatibleBitmap(screen, width > 0 ? width : 1, height > 0 ? height : 1);
-  old_ = SelectObject(dc_, bitmap_);
-  ReleaseDC(window, screen);
-  size_ = {width, height};
-}
-
-void BackgroundCache::Drop() {
-  if (!dc_) return;
-  SelectObject(dc_, old_);
-  DeleteObject(bitmap_);
-  DeleteDC(dc_);
-  dc_ = nullptr;
-  bitmap_ = nullptr;
-  size_ = {};
-}
-
 // Dialog frames.
-
-DialogSkin::~DialogSkin() {
-  if (captionFont_) DeleteObject(captionFont_);
-}
 
 void DialogSkin::TakeObject(const skinfile::SkinObject* object) {
   SkinWindow::TakeObject(object);
   for (FrameImage& cached : frameImages_) cached.image.Drop();
   paintImage_.Drop();
-  if (captionFont_) DeleteObject(captionFont_);
-  captionFont_ = nullptr;
+  captionFont_.Reset();
   if (!Subclassed()) return;
   background_.Drop();
   if (Framed()) ResizeToFit();
@@ -67,10 +41,10 @@ void DialogSkin::TakeObject(const skinfile::SkinObject* object) {
                RDW_INVALIDATE | RDW_INTERNALPAINT | RDW_ERASE | RDW_ALLCHILDREN | RDW_ERASENOW | RDW_FRAME);
 }
 
-LONG_PTR DialogSkin::Attach(HWND window) {
-  LONG_PTR result = SkinWindow::Attach(window);
+bool DialogSkin::Attach(HWND window) {
+  bool result = SkinWindow::Attach(window);
   savedStyle_ = GetWindowLongA(window, GWL_STYLE);
-  if (!result) return result;
+  if (!result) return false;
   if (Framed()) ResizeToFit();
   SetWindowPos(window, nullptr, 0, 0, 0, 0, SWP_NOSIZE | SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE | SWP_FRAMECHANGED);
   return result;
@@ -183,19 +157,20 @@ void DialogSkin::OnNcPaint(WPARAM wParam) {
     DrawIconicLook();
     return;
   }
-  HDC windowDc = GetWindowDC(window_);
-  if (!windowDc) return;
-  SIZE built = paintImage_.Size();
-  if (!paintImage_.Ready() || built.cx != size.cx || built.cy != size.cy) paintImage_.Build(window_, size.cx, size.cy);
+  skindraw::WindowDc target(window_);
+  if (!target) return;
+  HDC windowDc = target.get();
+  paintImage_.Fit(windowDc, size.cx, size.cy);
   HDC image = paintImage_.Dc();
-  HRGN clip = nullptr;
+  if (!image) return;
+  skindraw::OwnedRegion clip;
   if (wParam > 1) {
     RECT window = WindowRect();
-    clip = CreateRectRgn(0, 0, 0, 0);
-    CombineRgn(clip, reinterpret_cast<HRGN>(wParam), nullptr, RGN_COPY);
-    OffsetRgn(clip, -window.left, -window.top);
-    SelectClipRgn(windowDc, clip);
-    SelectClipRgn(image, clip);
+    clip.Reset(CreateRectRgn(0, 0, 0, 0));
+    CombineRgn(clip.get(), reinterpret_cast<HRGN>(wParam), nullptr, RGN_COPY);
+    OffsetRgn(clip.get(), -window.left, -window.top);
+    SelectClipRgn(windowDc, clip.get());
+    SelectClipRgn(image, clip.get());
   }
   PaintFrameImage(image, size, active);
   DrawCaption(image);
@@ -206,12 +181,7 @@ void DialogSkin::OnNcPaint(WPARAM wParam) {
     if (element->Visible(state)) element->Paint(image);
 
   CopyStrips(windowDc, image, size);  // the client area is never touched
-  if (clip) {
-    SelectClipRgn(windowDc, nullptr);
-    SelectClipRgn(image, nullptr);
-    DeleteObject(clip);
-  }
-  ReleaseDC(window_, windowDc);
+  if (clip) SelectClipRgn(image, nullptr);
 }
 
 void DialogSkin::PaintFrameImage(HDC dc, SIZE size, bool active) {
@@ -219,7 +189,7 @@ void DialogSkin::PaintFrameImage(HDC dc, SIZE size, bool active) {
   bool iconic = IsIconic(window_) != FALSE;
   SIZE built = cached.image.Size();
   if (!cached.image.Ready() || built.cx != size.cx || built.cy != size.cy || cached.iconic != iconic) {
-    cached.image.Build(window_, size.cx, size.cy);
+    cached.image.Build(dc, size.cx, size.cy);
     cached.iconic = iconic;
     DrawParts(cached.image.Dc(), active);
   }
@@ -244,23 +214,18 @@ void DialogSkin::DrawIconicLook() {
   bool active = State().active;
   skinfile::NinePart iconic = IconicImage(active);
   if (!active && !iconic.image[0]) iconic = IconicImage(true);
-  HDC windowDc = GetWindowDC(window_);
-  HDC image = CreateCompatibleDC(windowDc);
-  HBITMAP bitmap = CreateCompatibleBitmap(windowDc, width, height);
-  HGDIOBJ old = SelectObject(image, bitmap);
+  skindraw::WindowDc windowDc(window_);
+  skindraw::MemoryCanvas canvas(windowDc.get(), width, height);
+  HDC image = canvas.Dc();
+  if (!windowDc || !image) return;
   RECT all = {0, 0, width, height};
-  skindraw::DrawNinePart(image, all, iconic, *Engine().current,
-                         GetSysColor(COLOR_BTNFACE), true);
+  skindraw::DrawNinePart(image, all, iconic, Skin(), GetSysColor(COLOR_BTNFACE), true);
   DrawCaption(image);
   PlaceElements(width, height);
   skinframe::WindowState state = State();
   for (auto& element : elements_)
     if (element->Visible(state)) element->Paint(image);
-  BitBlt(windowDc, 0, 0, width, height, image, 0, 0, SRCCOPY);
-  SelectObject(image, old);
-  DeleteObject(bitmap);
-  DeleteDC(image);
-  ReleaseDC(window_, windowDc);
+  canvas.CopyTo(windowDc.get());
 }
 
 void DialogSkin::DrawCaption(HDC dc) {
@@ -269,10 +234,11 @@ void DialogSkin::DrawCaption(HDC dc) {
   if (fontOffset < 0) return;
   auto font = object_->Get<skinfile::FontValue>(fontOffset);
   // Made once per object rather than per paint: creating a font is the costly part of a caption.
-  if (!captionFont_) captionFont_ = CreateFontIndirectA(reinterpret_cast<const LOGFONTA*>(&font.font));
-  HGDIOBJ old = SelectObject(dc, captionFont_);
-  int mode = SetBkMode(dc, TRANSPARENT);
-  COLORREF color = SetTextColor(dc, font.color);
+  if (!captionFont_) captionFont_.Reset(CreateFontIndirectA(reinterpret_cast<const LOGFONTA*>(&font.font)));
+  skindraw::SavedDc saved(dc);
+  SelectObject(dc, captionFont_.get());
+  SetBkMode(dc, TRANSPARENT);
+  SetTextColor(dc, font.color);
   char text[300] = {};
   GetWindowTextA(window_, text, sizeof text);
   LONG exStyle = GetWindowLongA(window_, GWL_EXSTYLE);
@@ -281,9 +247,6 @@ void DialogSkin::DrawCaption(HDC dc) {
   if (exStyle & WS_EX_RIGHT) format |= DT_RIGHT;
   RECT r = {parts_[1].left, parts_[1].top, parts_[1].right, parts_[1].bottom};
   DrawTextA(dc, text, -1, &r, format);
-  SetTextColor(dc, color);
-  SetBkMode(dc, mode);
-  SelectObject(dc, old);
 }
 
 LRESULT DialogSkin::OnNcHitTest(LPARAM lParam) {
@@ -363,14 +326,19 @@ void DialogSkin::OnButtonPoll() {
 void DialogSkin::PaintBackground(HDC dc, int width, int height, COLORREF fill, bool* stretched) {
   skinfile::ImagePiece piece = FramePiece(true, skinfile::kClient);
   RECT all = {0, 0, width, height};
-  skindraw::DrawImagePiece(dc, all, piece, *Engine().current, fill, true);
-  *stretched = piece.image[0] && Engine().current->FindImage(piece.image) && piece.mode != 0 && piece.mode != 1;
+  skindraw::DrawImagePiece(dc, all, piece, Skin(), fill, true);
+  *stretched = piece.image[0] && Skin().FindImage(piece.image) && piece.mode != skindraw::kCopy &&
+               piece.mode != skindraw::kTile;
 }
 
 void DialogSkin::BuildBackground() {
   RECT client;
   GetClientRect(window_, &client);
-  background_.Build(window_, Width(client), Height(client));
+  {
+    skindraw::WindowDc screen(window_, skindraw::WindowDc::kClient);
+    background_.Build(screen.get(), Width(client), Height(client));
+  }
+  if (!background_.Ready()) return;
   backgroundWindow_ = WindowRect();
   bool stretched = false;
   PaintBackground(background_.Dc(), Width(client), Height(client), FrameColor(true), &stretched);
@@ -412,9 +380,9 @@ void MenuFrameSkin::TakeObject(const skinfile::SkinObject* object) {
   else DialogSkin::TakeObject(object);
 }
 
-LONG_PTR MenuFrameSkin::Attach(HWND window) {
+bool MenuFrameSkin::Attach(HWND window) {
   if (!GetMenu(window)) return DialogSkin::Attach(window);
-  LONG_PTR result = SkinWindow::Attach(window);
+  bool result = SkinWindow::Attach(window);
   savedStyle_ = GetWindowLongA(window, GWL_STYLE);
   return result;
 }

@@ -1,32 +1,15 @@
 #pragma once
 // The dialog-frame skinner: paints a window's frame, caption and client background
 // from a frame object. A window without a dialog frame only gets its client painted.
+#include "skin/draw/gdi_scoped.h"
 #include "skin/frame/skin_window.h"
 
 namespace skin {
 
-// An off-screen copy of a client background.
-class BackgroundCache {
- public:
-  ~BackgroundCache() { Drop(); }
-  bool Ready() const { return dc_ != nullptr; }
-  SIZE Size() const { return size_; }
-  HDC Dc() const { return dc_; }
-  void Build(HWND window, int width, int height);
-  void Drop();
-
- private:
-  HDC dc_ = nullptr;
-  HBITMAP bitmap_ = nullptr;
-  HGDIOBJ old_ = nullptr;
-  SIZE size_ = {};
-};
-
 class DialogSkin : public SkinWindow {
  public:
-  ~DialogSkin() override;
   void TakeObject(const skinfile::SkinObject* object) override;
-  LONG_PTR Attach(HWND window) override;
+  bool Attach(HWND window) override;
   LRESULT HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) override;
   void DrawCaption(HDC dc) override;
 
@@ -50,7 +33,7 @@ class DialogSkin : public SkinWindow {
   // The drawn frame parts, per active look, kept until the size, the iconic state or the
   // object changes; and the off-screen image every frame paint goes through.
   struct FrameImage {
-    BackgroundCache image;
+    skindraw::MemoryCanvas image;
     bool iconic = false;
   };
   void PaintFrameImage(HDC dc, SIZE size, bool active);
@@ -59,9 +42,9 @@ class DialogSkin : public SkinWindow {
 
   LONG savedStyle_ = 0;
   FrameImage frameImages_[2];
-  BackgroundCache paintImage_;
-  HFONT captionFont_ = nullptr;
-  BackgroundCache background_;
+  skindraw::MemoryCanvas paintImage_;
+  skindraw::OwnedFont captionFont_;
+  skindraw::MemoryCanvas background_;
   RECT backgroundWindow_ = {};  // the window rectangle the cache was built for
   bool fullRedrawPending_ = false;
 };
@@ -69,7 +52,7 @@ class DialogSkin : public SkinWindow {
 class ShapedWindowSkin : public DialogSkin {
  public:
   void TakeObject(const skinfile::SkinObject* object) override;
-  LONG_PTR Attach(HWND window) override;
+  bool Attach(HWND window) override;
   void Detach() override;
   LRESULT HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) override;
   void RepaintFrame() override;
@@ -88,7 +71,7 @@ class ShapedWindowSkin : public DialogSkin {
 class MenuFrameSkin : public DialogSkin {
  public:
   void TakeObject(const skinfile::SkinObject* object) override;
-  LONG_PTR Attach(HWND window) override;
+  bool Attach(HWND window) override;
   LRESULT HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) override;
 };
 

@@ -1,7 +1,6 @@
 #include "skin/frame/frame_elements.h"
 
 #include "skin/draw/gdi_draw.h"
-#include "skin/engine/engine_state.h"
 #include "skin/frame/skin_window.h"
 
 namespace skin {
@@ -38,6 +37,8 @@ bool FrameElement::Visible(const skinframe::WindowState& state) const {
 
 bool FrameElement::Hit(POINT point) const { return InRect(rect_, point); }
 
+const skinfile::SkinObject* FrameElement::TipStyleObject() const { return owner_.TipStyleObject(); }
+
 HRGN FrameElement::Region() const { return CreateRectRgn(rect_.left, rect_.top, rect_.right, rect_.bottom); }
 
 // Frame buttons.
@@ -65,11 +66,11 @@ const skinfile::ImagePiece* FrameButton::Piece(int index) const {
 
 bool FrameButton::HasImage(int index) const {
   const skinfile::ImagePiece* piece = Piece(index);
-  return piece && piece->image[0] && Engine().current->FindImage(piece->image);
+  return piece && piece->image[0] && owner_.Skin().FindImage(piece->image);
 }
 
 void FrameButton::Paint(HDC dc) {
-  if (button_.action == 2) {
+  if (button_.action == skinfile::kWindowIcon) {
     skindraw::DrawWindowIcon(owner_.Handle(), dc, {rect_.left, rect_.top});
     return;
   }
@@ -82,9 +83,9 @@ void FrameButton::Paint(HDC dc) {
   }
   const skinfile::ImagePiece& piece = *Piece(index);
   if (owner_.Transparent())
-    skindraw::DrawImagePieceKeyed(dc, rect_, piece, *Engine().current, owner_.TransparentColor());
+    skindraw::DrawImagePieceKeyed(dc, rect_, piece, owner_.Skin(), owner_.TransparentColor());
   else
-    skindraw::DrawImagePiece(dc, rect_, piece, *Engine().current, GetSysColor(COLOR_BTNFACE), true);
+    skindraw::DrawImagePiece(dc, rect_, piece, owner_.Skin(), GetSysColor(COLOR_BTNFACE), true);
 }
 
 // Pieces: 0 normal, 1 hovered, 2 pressed, 3 disabled. Disabled wins, then a press held
@@ -125,7 +126,7 @@ bool FrameButton::OnMouse(UINT message, POINT point) {
     case WM_LBUTTONDOWN:
       if (!over) break;
       HideTip();
-      if (button_.action == 5) {
+      if (button_.action == skinfile::kSystemMenu) {
         Fire();
         return true;
       }
@@ -144,13 +145,13 @@ bool FrameButton::OnMouse(UINT message, POINT point) {
       if (fields_.twoState) {
         state_ = state_ == 1 ? 3 : 1;
       } else {
-        state_ = button_.action == 3 || button_.action == 4 ? 3 : 0;
+        state_ = button_.action == skinfile::kMaximize || button_.action == skinfile::kMinimize ? 3 : 0;
       }
       if (state_ != before) owner_.RepaintFrame();
       Fire();
       return true;
     case WM_LBUTTONDBLCLK:
-      if (over && button_.action == 5) {
+      if (over && button_.action == skinfile::kSystemMenu) {
         PostMessageA(owner_.Handle(), WM_SYSCOMMAND, SC_CLOSE, 0);
         return true;
       }
@@ -165,11 +166,15 @@ bool FrameButton::OnMouse(UINT message, POINT point) {
 void FrameButton::Fire() {
   HWND window = owner_.Handle();
   switch (button_.action) {
-    case 0: PostMessageA(window, WM_COMMAND, static_cast<WPARAM>(button_.command), 0); break;
-    case 1: PostMessageA(window, WM_SYSCOMMAND, SC_CLOSE, 0); break;
-    case 3: PostMessageA(window, WM_SYSCOMMAND, IsZoomed(window) ? SC_RESTORE : SC_MAXIMIZE, 0); break;
-    case 4: PostMessageA(window, WM_SYSCOMMAND, IsIconic(window) ? SC_RESTORE : SC_MINIMIZE, 0); break;
-    case 5: owner_.ShowSystemMenu(); break;
+    case skinfile::kPostCommand: PostMessageA(window, WM_COMMAND, static_cast<WPARAM>(button_.command), 0); break;
+    case skinfile::kClose: PostMessageA(window, WM_SYSCOMMAND, SC_CLOSE, 0); break;
+    case skinfile::kMaximize:
+      PostMessageA(window, WM_SYSCOMMAND, IsZoomed(window) ? SC_RESTORE : SC_MAXIMIZE, 0);
+      break;
+    case skinfile::kMinimize:
+      PostMessageA(window, WM_SYSCOMMAND, IsIconic(window) ? SC_RESTORE : SC_MINIMIZE, 0);
+      break;
+    case skinfile::kSystemMenu: owner_.ShowSystemMenu(); break;
     default: break;
   }
 }
@@ -186,9 +191,9 @@ void FrameArea::Paint(HDC dc) {
   auto piece = object_->Get<skinfile::ImagePiece>(area_.pieceOffset);
   if (!piece.image[0]) return;
   if (owner_.Transparent())
-    skindraw::DrawImagePieceKeyed(dc, rect_, piece, *Engine().current, owner_.TransparentColor());
+    skindraw::DrawImagePieceKeyed(dc, rect_, piece, owner_.Skin(), owner_.TransparentColor());
   else
-    skindraw::DrawImagePiece(dc, rect_, piece, *Engine().current, 0, false);
+    skindraw::DrawImagePiece(dc, rect_, piece, owner_.Skin(), 0, false);
 }
 
 HRGN FrameArea::Region() const {

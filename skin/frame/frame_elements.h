@@ -8,7 +8,7 @@
 
 #include "skin/file/frame_fields.h"
 #include "skin/frame/frame_geometry.h"
-#include "skin/frame/skin_element.h"
+#include "skin/core/skin_element.h"
 
 namespace skin {
 
@@ -18,6 +18,7 @@ class FrameElement : public SkinElement {
  public:
   explicit FrameElement(SkinWindow& owner) : owner_(owner) {}
   void TakeObject(const skinfile::SkinObject* object) override;
+  const skinfile::SkinObject* TipStyleObject() const override;
 
   std::string Name() const { return object_ ? object_->Name() : std::string(); }
   void Place(const skinframe::Parts& designParts, int width, int height);

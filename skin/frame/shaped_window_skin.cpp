@@ -1,7 +1,7 @@
 // Shaped windows: sized and cut to the shape of one image, dragged by any point when
 // they had a caption, translucent when the object asks for it.
 #include "skin/draw/gdi_draw.h"
-#include "skin/engine/engine_state.h"
+#include "skin/core/engine_state.h"
 #include "skin/frame/dialog_skin.h"
 
 namespace skin {
@@ -12,15 +12,15 @@ typedef BOOL(WINAPI* SetLayeredWindowAttributesProc)(HWND, COLORREF, BYTE, DWORD
 
 }  // namespace
 
-LONG_PTR ShapedWindowSkin::Attach(HWND window) {
+bool ShapedWindowSkin::Attach(HWND window) {
   savedStyle_ = GetWindowLongA(window, GWL_STYLE);
   savedExStyle_ = GetWindowLongA(window, GWL_EXSTYLE);
   captionDrag_ = (savedStyle_ & WS_CAPTION) == WS_CAPTION;
   // No caption, sizing frame or maximise box; a system menu and a minimise box.
   SetWindowLongA(window, GWL_STYLE, (savedStyle_ & 0xFF3AFFFF) | 0x000A0000);
-  if (!SkinWindow::Attach(window)) return 0;
+  if (!SkinWindow::Attach(window)) return false;
   Shape();
-  return 1;
+  return true;
 }
 
 void ShapedWindowSkin::Detach() {
@@ -49,25 +49,30 @@ void ShapedWindowSkin::Shape() {
   if (shaped.pieceOffset < 0) return;
   auto piece = object_->Get<skinfile::ImagePiece>(shaped.pieceOffset);
   int width = piece.right - piece.left, height = piece.bottom - piece.top;
-  if (!piece.image[0] || width <= 0 || height <= 0) return;
+  // A shape larger than any image could be is a broken skin: the window keeps its size.
+  if (!piece.image[0] || !skinimage::CanvasFits(width, height)) return;
 
-  background_.Build(window_, width, height);
+  {
+    skindraw::WindowDc screen(window_, skindraw::WindowDc::kClient);
+    background_.Build(screen.get(), width, height);
+  }
+  if (!background_.Ready()) return;
   RECT all = {0, 0, width, height};
-  skindraw::DrawImagePiece(background_.Dc(), all, piece, *Engine().current, GetSysColor(COLOR_BTNFACE), true);
+  skindraw::DrawImagePiece(background_.Dc(), all, piece, Skin(), GetSysColor(COLOR_BTNFACE), true);
 
   LONG exStyle = shaped.showInTaskbar ? savedExStyle_ & ~WS_EX_TOOLWINDOW : WS_EX_TOOLWINDOW;
   if (shaped.alpha != 255) exStyle |= WS_EX_LAYERED;
   SetWindowLongA(window_, GWL_EXSTYLE, exStyle);
   SetWindowPos(window_, nullptr, 0, 0, width, height, SWP_NOOWNERZORDER | SWP_NOACTIVATE | SWP_NOMOVE | SWP_NOZORDER);
 
-  HRGN region = nullptr;
+  skindraw::OwnedRegion region;
   auto resolved = object_->resolved.find(shaped.pieceOffset);
   if (resolved != object_->resolved.end() && resolved->second.hasRegion)
-    region = skindraw::RegionFromRects(resolved->second.region);
+    region.Reset(skindraw::RegionFromRects(resolved->second.region));
   else
-    region = CreateRectRgn(0, 0, width, height);
-  CombineAreas(region, width, height);
-  SetRegion(region, true);
+    region.Reset(CreateRectRgn(0, 0, width, height));
+  CombineAreas(region.get(), width, height);
+  SetRegion(region.Release(), true);
 
   auto setLayered = reinterpret_cast<SetLayeredWindowAttributesProc>(Engine().setLayeredWindowAttributes);
   if (setLayered && shaped.alpha != 255) setLayered(window_, shaped.colorKey, shaped.alpha, LWA_COLORKEY | LWA_ALPHA);

@@ -4,27 +4,19 @@
 #include <cstring>
 #include <string>
 
+#include "skin/controls/control_factory.h"
+#include "skin/core/class_kinds.h"
+#include "skin/core/window_registry.h"
 #include "skin/draw/gdi_draw.h"
-#include "skin/engine/class_kinds.h"
-#include "skin/engine/engine_state.h"
-#include "skin/engine/skin_engine.h"
-#include "skin/engine/window_registry.h"
+#include "skin/draw/gdi_scoped.h"
 
 namespace skin {
 
 namespace {
 
-const char kObjectProperty[] = "OBJECT";
-
 skinimage::PixelRect ToPixels(const skinfile::Rect& r) { return {r.left, r.top, r.right, r.bottom}; }
 
 }  // namespace
-
-LRESULT CALLBACK SkinnedWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
-  auto* skinner = static_cast<SkinWindow*>(GetPropA(window, kObjectProperty));
-  if (!skinner) return DefWindowProcA(window, message, wParam, lParam);
-  return skinner->HandleMessage(message, wParam, lParam);
-}
 
 SkinWindow::~SkinWindow() = default;
 
@@ -32,7 +24,7 @@ void SkinWindow::TakeObject(const skinfile::SkinObject* object) {
   SkinElement::TakeObject(object);
   uint32_t color = 0xFF00FF;
   bool enabled = false;
-  Engine().current->Transparency(&color, &enabled);
+  Skin().Transparency(&color, &enabled);
   transparent_ = enabled;
   key_ = color;
   elements_.clear();
@@ -56,14 +48,6 @@ void SkinWindow::TakeObject(const skinfile::SkinObject* object) {
   for (int i = 0; i < skinfile::kPartCount; ++i) design_[i] = ToPixels(skinfile::FramePartRect(*object, i));
   parts_ = design_;
   if (window_) EnableButtonsFromStyle();
-}
-
-void SkinWindow::OnNcDestroy() {
-  destroying_ = true;
-  HWND window = window_;
-  WNDPROC saved = saved_;
-  RemoveSkinner(window);  // deletes this skinner
-  if (saved) CallWindowProcA(saved, window, WM_NCDESTROY, 0, 0);
 }
 
 RECT SkinWindow::WindowRect() const {
@@ -122,7 +106,7 @@ void SkinWindow::DrawFrame(HDC dc, bool active) {
 
 void SkinWindow::DrawParts(HDC dc, bool active) {
   if (!object_) return;
-  const skinfile::Skin& skin = *Engine().current;
+  const skinfile::Skin& skin = Skin();
   COLORREF fill = FrameColor(active);
   static const int kOrder[] = {3, 5, 0, 1, 2, 6, 7, 8};
   bool iconic = IsIconic(window_) != FALSE;
@@ -143,39 +127,40 @@ HRGN SkinWindow::BuildRegion() {
   int width = window.right - window.left, height = window.bottom - window.top;
   bool hasIconic = IconicImage(true).image[0] != 0;
   if (IsIconic(window_) && !hasIconic) return CreateRectRgn(0, 0, width, height);
-  HRGN result = CreateRectRgn(0, 0, 0, 0);
+  skindraw::OwnedRegion result(CreateRectRgn(0, 0, 0, 0));
   for (int part = 0; part < skinfile::kPartCount; ++part) {
     const skinimage::PixelRect& p = parts_[part];
     if (p.right <= p.left || p.bottom <= p.top) continue;
-    int32_t offset = skinfile::FramePieceOffset(*object_, true, part);
-    auto resolved = offset < 0 ? object_->resolved.end() : object_->resolved.find(offset);
-    HRGN piece = nullptr;
-    if (resolved != object_->resolved.end() && resolved->second.hasRegion) {
-      HRGN source = skindraw::RegionFromRects(resolved->second.region);
-      int mode = object_->Get<skinfile::ImagePiece>(offset).mode;
-      const skinimage::Image& image = resolved->second.image;
-      if (mode == 0) {
-        piece = source;
-        OffsetRgn(piece, p.left, p.top);
-        HRGN clip = CreateRectRgn(p.left, p.top, p.right, p.bottom);
-        CombineRgn(piece, piece, clip, RGN_AND);
-        DeleteObject(clip);
-      } else if (mode == 1) {
-        piece = skindraw::TileRegion(source, image.width(), image.height(), {p.left, p.top, p.right, p.bottom});
-        DeleteObject(source);
-      } else {
-        double fx = image.width() ? double(p.right - p.left) / image.width() : 1.0;
-        double fy = image.height() ? double(p.bottom - p.top) / image.height() : 1.0;
-        piece = skindraw::ScaleRegion(source, fx, fy, p.left, p.top);
-        DeleteObject(source);
-      }
-    }
-    if (!piece) piece = CreateRectRgn(p.left, p.top, p.right, p.bottom);
-    CombineRgn(result, result, piece, RGN_OR);
-    DeleteObject(piece);
+    skindraw::OwnedRegion piece(PartRegion(part));
+    if (!piece) piece.Reset(CreateRectRgn(p.left, p.top, p.right, p.bottom));
+    CombineRgn(result.get(), result.get(), piece.get(), RGN_OR);
   }
-  CombineAreas(result, width, height);
-  return result;
+  CombineAreas(result.get(), width, height);
+  return result.Release();
+}
+
+HRGN SkinWindow::PartRegion(int part) const {
+  int32_t offset = skinfile::FramePieceOffset(*object_, true, part);
+  auto resolved = offset < 0 ? object_->resolved.end() : object_->resolved.find(offset);
+  if (resolved == object_->resolved.end() || !resolved->second.hasRegion) return nullptr;
+  const skinimage::PixelRect& p = parts_[part];
+  skindraw::OwnedRegion source(skindraw::RegionFromRects(resolved->second.region));
+  const skinimage::Image& image = resolved->second.image;
+  switch (object_->Get<skinfile::ImagePiece>(offset).mode) {
+    case skindraw::kCopy: {
+      OffsetRgn(source.get(), p.left, p.top);
+      skindraw::OwnedRegion clip(CreateRectRgn(p.left, p.top, p.right, p.bottom));
+      CombineRgn(source.get(), source.get(), clip.get(), RGN_AND);
+      return source.Release();
+    }
+    case skindraw::kTile:
+      return skindraw::TileRegion(source.get(), image.width(), image.height(), {p.left, p.top, p.right, p.bottom});
+    default: {
+      double fx = image.width() ? double(p.right - p.left) / image.width() : 1.0;
+      double fy = image.height() ? double(p.bottom - p.top) / image.height() : 1.0;
+      return skindraw::ScaleRegion(source.get(), fx, fy, p.left, p.top);
+    }
+  }
 }
 
 // A region given to SetWindowRgn belongs to the system, which also deletes the one it
@@ -185,24 +170,23 @@ void SkinWindow::CombineAreas(HRGN result, int width, int height) {
     auto* area = dynamic_cast<FrameArea*>(element.get());
     if (!area) continue;
     area->Place(design_, width, height);
-    HRGN own = area->Region();
+    skindraw::OwnedRegion own(area->Region());
     if (!own) continue;
     const RECT& r = area->Rect();
     switch (area->CombineMode()) {
-      case 0: CombineRgn(result, result, own, RGN_AND); break;
-      case 1: CombineRgn(result, result, own, RGN_DIFF); break;
-      case 2: CombineRgn(result, result, own, RGN_OR); break;
-      case 3: CombineRgn(result, result, own, RGN_XOR); break;
-      case 4: {
-        HRGN box = CreateRectRgn(r.left, r.top, r.right, r.bottom);
-        CombineRgn(result, result, box, RGN_DIFF);
-        CombineRgn(result, result, own, RGN_OR);
-        DeleteObject(box);
+      case skinfile::kCombineAnd: CombineRgn(result, result, own.get(), RGN_AND); break;
+      case skinfile::kCombineDiff: CombineRgn(result, result, own.get(), RGN_DIFF); break;
+      case skinfile::kCombineOr: CombineRgn(result, result, own.get(), RGN_OR); break;
+      case skinfile::kCombineXor: CombineRgn(result, result, own.get(), RGN_XOR); break;
+      case skinfile::kCombineReplace: {
+        // The area's own pixels replace whatever the frame had in its rectangle.
+        skindraw::OwnedRegion box(CreateRectRgn(r.left, r.top, r.right, r.bottom));
+        CombineRgn(result, result, box.get(), RGN_DIFF);
+        CombineRgn(result, result, own.get(), RGN_OR);
         break;
       }
       default: break;
     }
-    DeleteObject(own);
   }
 }
 
@@ -211,46 +195,47 @@ void SkinWindow::SetRegion(HRGN region, bool redraw) {
   SetWindowRgn(window_, region, redraw);
 }
 
-LONG_PTR SkinWindow::Attach(HWND window) {
+bool SkinWindow::Attach(HWND window) {
   window_ = window;
   AttachChildren(object_);
-  saved_ = reinterpret_cast<WNDPROC>(GetWindowLongPtrA(window, GWLP_WNDPROC));
-  SetPropA(window, kObjectProperty, this);
   EnableButtonsFromStyle();
-  LONG_PTR result = SetWindowLongPtrA(window, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&SkinnedWindowProc));
-  if (!result) {
-    saved_ = nullptr;
-    RemovePropA(window, kObjectProperty);
-  }
-  if (result && object_) RedrawWindow(window, nullptr, nullptr, RDW_FRAME | RDW_UPDATENOW | RDW_ERASE | RDW_INVALIDATE);
-  return result;
+  if (!Skinner::Attach(window)) return false;
+  if (object_) RedrawWindow(window, nullptr, nullptr, RDW_FRAME | RDW_UPDATENOW | RDW_ERASE | RDW_INVALIDATE);
+  return true;
 }
 
-void SkinWindow::Detach() {
-  for (HWND child = window_ ? GetWindow(window_, GW_CHILD) : nullptr; child; child = GetWindow(child, GW_HWNDNEXT)) {
-    // Depth first: the child's own children go with it.
-    std::vector<HWND> stack = {child};
-    while (!stack.empty()) {
-      HWND w = stack.back();
-      stack.pop_back();
-      RemoveSkinner(w);
-      children_.erase(w);
-      for (HWND c = GetWindow(w, GW_CHILD); c; c = GetWindow(c, GW_HWNDNEXT)) stack.push_back(c);
-    }
+namespace {
+
+// Every window below the window, depth first.
+void CollectDescendants(HWND window, std::vector<HWND>* out) {
+  for (HWND child = GetWindow(window, GW_CHILD); child; child = GetWindow(child, GW_HWNDNEXT)) {
+    out->push_back(child);
+    CollectDescendants(child, out);
   }
-  for (const auto& entry : children_) RemoveSkinner(entry.first);
-  children_.clear();
-  if (!saved_) return;
+}
+
+}  // namespace
+
+void SkinWindow::Detach() {
+  if (window_) {
+    // The controls go with their frame; so do skinners that still name it as owner.
+    std::vector<HWND> descendants;
+    CollectDescendants(window_, &descendants);
+    for (HWND w : RegisteredWindows()) {
+      Skinner* skinner = FindSkinner(w);
+      if (skinner && skinner->OwnerWindow() == window_) descendants.push_back(w);
+    }
+    for (HWND w : descendants) RemoveSkinner(w);
+  }
+  if (!Subclassed()) return;
   KillTimer(window_, kButtonPollTimer);
   if (!destroying_ && region_) SetWindowRgn(window_, nullptr, FALSE);
   region_ = nullptr;
-  SetWindowLongPtrA(window_, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(saved_));
+  HWND window = window_;
+  Skinner::Detach();
   if (!destroying_)
-    SetWindowPos(window_, nullptr, 0, 0, 0, 0,
+    SetWindowPos(window, nullptr, 0, 0, 0, 0,
                  SWP_NOSIZE | SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE | SWP_FRAMECHANGED);
-  RemovePropA(window_, kObjectProperty);
-  saved_ = nullptr;
-  window_ = nullptr;
 }
 
 void SkinWindow::AttachChildren(const skinfile::SkinObject* frameObject) {
@@ -267,9 +252,18 @@ std::string ClassOf(HWND window) {
   return name;
 }
 
-// The skinner of a control kind. The control skinners are not part of this engine
-// yet: every kind keeps the system look until its skinner is plugged in here.
-SkinWindow* CreateControlSkinner(int) { return nullptr; }
+// The frame object's first sub-object of the type with the control's id.
+const skinfile::SkinObject* SubObjectFor(const skinfile::SkinObject* frameObject, int32_t type, int32_t id) {
+  if (!frameObject) return nullptr;
+  for (const auto& entry : frameObject->subObjects()) {
+    skinfile::PropertyValue value;
+    if (entry.second->Type() != type || !entry.second->FindProperty("CONTROLID", &value) || value.size < 4) continue;
+    int32_t controlId;
+    std::memcpy(&controlId, value.data, 4);
+    if (controlId == id) return entry.second.get();
+  }
+  return nullptr;
+}
 
 }  // namespace
 
@@ -277,46 +271,33 @@ int SkinWindow::AttachChild(HWND child, const skinfile::SkinObject* frameObject)
   for (HWND grandchild = GetWindow(child, GW_CHILD); grandchild; grandchild = GetWindow(grandchild, GW_HWNDNEXT))
     AttachChild(grandchild, frameObject);
   HWND parent = GetParent(child);
-  int kind = WindowKind(ClassOf(child), static_cast<uint32_t>(GetWindowLongA(child, GWL_STYLE)),
-                        parent ? static_cast<uint32_t>(GetWindowLongA(parent, GWL_STYLE)) : 0);
-  if (kind == 0) return 0;
-  int objectKind = kind == 41 ? 14 : kind;
-  const skinfile::SkinObject* object = nullptr;
-  if (frameObject) {
-    int32_t id = GetWindowLongA(child, GWL_ID);
-    for (const auto& entry : frameObject->subObjects()) {
-      skinfile::PropertyValue value;
-      if (entry.second->Type() != objectKind || !entry.second->FindProperty("CONTROLID", &value) || value.size < 4)
-        continue;
-      int32_t controlId;
-      std::memcpy(&controlId, value.data, 4);
-      if (controlId == id) {
-        object = entry.second.get();
-        break;
-      }
-    }
+  uint32_t style = static_cast<uint32_t>(GetWindowLongA(child, GWL_STYLE));
+  const ControlKind* kind =
+      FindControlKind(WindowKind(ClassOf(child), style, parent ? static_cast<uint32_t>(GetWindowLongA(parent, GWL_STYLE)) : 0));
+  if (!kind) return 0;
+  const skinfile::SkinObject* object = SubObjectFor(frameObject, kind->objectType, GetWindowLongA(child, GWL_ID));
+  if (!object) object = Skin().FindObjectByType(kind->objectType);
+  Skinner* existing = FindSkinner(child);
+  if (!object) {
+    if (existing && existing->OwnerWindow() == window_) RemoveSkinner(child);
+    return 1;
   }
-  if (!object) object = Engine().current->FindObjectByType(objectKind);
-  auto entry = children_.find(child);
-  if (object) {
-    if (entry == children_.end()) {
-      SkinWindow* skinner = CreateControlSkinner(kind);
-      if (!skinner) return 1;
-      if (!RegisterSkinner(child, skinner)) {
-        delete skinner;
-        return 1;
-      }
-      skinner->TakeObject(object);
-      children_[child] = skinner;
-      skinner->Attach(child);
-    } else if (FindSkinner(child) == entry->second && entry->second->Handle() == child) {
-      entry->second->TakeObject(object);
-    } else {
-      children_.erase(entry);
-    }
-  } else if (entry != children_.end()) {
-    children_.erase(entry);
-    RemoveSkinner(child);
+  if (existing) {
+    if (existing->OwnerWindow() == window_) existing->Bind(SkinResources(), object);
+    return 1;
+  }
+  if (RefusesStyle(*kind, style)) return 1;
+  std::unique_ptr<ControlSkinner> skinner(CreateControlSkinner(*kind));
+  if (!skinner) return 1;  // no skinner for this kind yet: the system look stays
+  skinner->SetOwner(window_);
+  skinner->Bind(SkinResources(), object);
+  ControlSkinner* raw = skinner.get();
+  if (!RegisterSkinner(child, raw)) return 1;
+  skinner.release();
+  if (!raw->Attach(child)) {
+    // Kept out by its parent, or it could not be subclassed.
+    UnregisterSkinner(child);
+    raw->Destroy();
   }
   return 1;
 }
@@ -327,37 +308,28 @@ void SkinWindow::EnableButtonsFromStyle() {
     auto* button = dynamic_cast<FrameButton*>(element.get());
     if (!button) continue;
     switch (button->Action()) {
-      case 1:
-      case 5: button->SetEnabled((style & WS_SYSMENU) != 0); break;
-      case 3: button->SetEnabled((style & WS_MAXIMIZEBOX) != 0); break;
-      case 4: button->SetEnabled((style & WS_MINIMIZEBOX) != 0); break;
+      case skinfile::kClose:
+      case skinfile::kSystemMenu: button->SetEnabled((style & WS_SYSMENU) != 0); break;
+      case skinfile::kMaximize: button->SetEnabled((style & WS_MAXIMIZEBOX) != 0); break;
+      case skinfile::kMinimize: button->SetEnabled((style & WS_MINIMIZEBOX) != 0); break;
       default: break;
     }
   }
 }
 
 LRESULT SkinWindow::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
-  if (!saved_) return DefWindowProcA(window_, message, wParam, lParam);
   switch (message) {
     case WM_SHOWWINDOW:
       BeforeShow(wParam, lParam);
       return CallSaved(message, wParam, lParam);
-    case WM_NCDESTROY:
-      OnNcDestroy();
-      return 0;
     case WM_SKIN_DETACHCHILD:
-      children_.erase(reinterpret_cast<HWND>(wParam));
+      // The registry owns the control skinners: nothing to drop here.
       return 0;
     case WM_SKINMENU_KEY:
       return MenuKey(wParam, lParam);
     default:
-      return CallSaved(message, wParam, lParam);
+      return Skinner::HandleMessage(message, wParam, lParam);
   }
-}
-
-LRESULT SkinWindow::CallSaved(UINT message, WPARAM wParam, LPARAM lParam) {
-  if (!saved_) return DefWindowProcA(window_, message, wParam, lParam);
-  return CallWindowProcA(saved_, window_, message, wParam, lParam);
 }
 
 LRESULT SkinWindow::CallSavedWithStyle(UINT message, WPARAM wParam, LPARAM lParam, LONG style) {
@@ -408,6 +380,7 @@ void SkinWindow::ShowSystemMenu() {
   HMENU system = GetSystemMenu(window_, FALSE);
   if (!system) return;
   HMENU menu = CreatePopupMenu();
+  if (!menu) return;
   bool zoomed = IsZoomed(window_) != FALSE, iconic = IsIconic(window_) != FALSE;
   auto add = [&](UINT command, bool enabled) {
     char text[400] = {};

@@ -1,31 +1,26 @@
 #pragma once
-// The base of every window skinner: subclasses its window through one shared window
-// procedure (the skinner pointer lives in the window property "OBJECT"), lays out the
-// frame parts and elements of its skin object and paints the frame off screen.
+// The base of every window skinner: lays out the frame parts and elements of its skin
+// object, builds the window's region, and attaches control skinners to the window's
+// children. Subclassing itself is the Skinner core's.
 #include <windows.h>
 
-#include <map>
 #include <memory>
 #include <vector>
 
+#include "skin/core/skin_messages.h"
+#include "skin/core/skinner.h"
 #include "skin/file/skin.h"
 #include "skin/frame/frame_elements.h"
 #include "skin/frame/frame_geometry.h"
-#include "skin/frame/skin_element.h"
 
 namespace skin {
 
-constexpr UINT WM_SKIN_PAINTBACKGROUND = 6037;
 constexpr UINT_PTR kButtonPollTimer = 0x5B01;  // hover polling of frame buttons, 100 ms
 
-LRESULT CALLBACK SkinnedWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
-
-class SkinWindow : public SkinElement {
+class SkinWindow : public Skinner {
  public:
   SkinWindow() = default;
   ~SkinWindow() override;
-  SkinWindow(const SkinWindow&) = delete;
-  SkinWindow& operator=(const SkinWindow&) = delete;
 
   void Paint(HDC) override {}
   void TakeObject(const skinfile::SkinObject* object) override;
@@ -33,24 +28,20 @@ class SkinWindow : public SkinElement {
   virtual HMENU Menu() const { return GetMenu(window_); }
   virtual bool SetSkinMenu(HMENU menu) { return SetMenu(window_, menu) != FALSE; }
   virtual LRESULT MenuKey(WPARAM, LPARAM) { return 0; }
-  virtual bool CanStayWithoutObject() const { return false; }
-  virtual void OnNcDestroy();
   virtual int Reserved() { return 0; }
   virtual RECT WindowRect() const;
   virtual void DrawClientBackground(HDC) {}
   // The parts, then the caption, then the after-frame hook.
   virtual void DrawFrame(HDC dc, bool active);
-  virtual void Detach();
-  virtual LONG_PTR Attach(HWND window);
+  void Detach() override;
+  bool Attach(HWND window) override;
   virtual void BeforeShow(WPARAM, LPARAM) {}
-  virtual LRESULT HandleMessage(UINT message, WPARAM wParam, LPARAM lParam);
+  LRESULT HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) override;
   virtual RECT MenuBarRect() const { return {}; }
   virtual void AfterFrame(HDC) {}
   virtual HRGN BuildRegion();
   virtual void DrawCaption(HDC) {}
 
-  HWND Handle() const { return window_; }
-  bool Subclassed() const { return saved_ != nullptr; }
   bool Transparent() const { return transparent_; }
   COLORREF TransparentColor() const { return key_; }
   skinframe::WindowState State() const;
@@ -59,15 +50,13 @@ class SkinWindow : public SkinElement {
   virtual void RepaintFrame();
   // The engine-built system menu at the cursor.
   void ShowSystemMenu();
-  // Child windows attached as controls (the skinners are owned by the registry).
+  // Attaches every child (and its children) as a control with the object's sub-objects.
   void AttachChildren(const skinfile::SkinObject* frameObject);
   // Attaches one child (its own children first) with the skin object its kind and
   // control id select; 0 when the class is not skinned.
   int AttachChild(HWND child, const skinfile::SkinObject* frameObject);
-  void DropChild(HWND child) { children_.erase(child); }
 
  protected:
-  LRESULT CallSaved(UINT message, WPARAM wParam, LPARAM lParam);
   // Default processing with style bits hidden, so the system draws nothing of its frame.
   LRESULT CallSavedWithStyle(UINT message, WPARAM wParam, LPARAM lParam, LONG style);
   LRESULT CallSavedWithoutSysMenu(UINT message, WPARAM wParam, LPARAM lParam);
@@ -86,18 +75,17 @@ class SkinWindow : public SkinElement {
   skinfile::ImagePiece FramePiece(bool active, int part) const;
   COLORREF FrameColor(bool active) const;
   skinfile::NinePart IconicImage(bool active) const;
+  // A frame part's share of the region from its image's opaque pixels, placed by the
+  // piece's mode; null when the part has no such region.
+  HRGN PartRegion(int part) const;
   // Combines every frame area's region into the result by the area's combine mode.
   void CombineAreas(HRGN result, int width, int height);
   void EnableButtonsFromStyle();
 
   skinframe::Parts design_{};
   skinframe::Parts parts_{};
-  HWND window_ = nullptr;
-  WNDPROC saved_ = nullptr;
   std::vector<std::unique_ptr<FrameElement>> elements_;
-  std::map<HWND, SkinWindow*> children_;
   RECT remembered_ = {};
-  bool destroying_ = false;
   bool captionText_ = true;
   bool transparent_ = false;
   COLORREF key_ = 0xFF00FF;

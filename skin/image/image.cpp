@@ -76,15 +76,17 @@ Image Image::MirrorVertical() const {
   return out;
 }
 
-std::vector<PixelRect> OpaqueRuns(const Image& image, uint32_t key) {
+std::vector<PixelRect> OpaqueRuns(const Image& image, uint32_t key, bool alphaOpaque) {
   std::vector<PixelRect> runs;
   key &= 0xFFFFFF;
+  uint32_t alphaMask = alphaOpaque ? 0xFF000000 : 0;
+  auto opaque = [&](uint32_t pixel) { return (pixel & 0xFFFFFF) != key || (pixel & alphaMask) != 0; };
   for (int y = 0; y < image.height(); ++y) {
     int x = 0;
     while (x < image.width()) {
-      while (x < image.width() && (image.at(x, y) & 0xFFFFFF) == key) ++x;
+      while (x < image.width() && !opaque(image.at(x, y))) ++x;
       int start = x;
-      while (x < image.width() && (image.at(x, y) & 0xFFFFFF) != key) ++x;
+      while (x < image.width() && opaque(image.at(x, y))) ++x;
       if (x > start) runs.push_back({start, y, x, y + 1});
     }
   }

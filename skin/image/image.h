@@ -7,6 +7,16 @@
 
 namespace skinimage {
 
+// The largest image decoded or canvas made, in pixels (4096 x 4096): skins hold small
+// images, and numbers in a file must not make us fill gigabytes.
+constexpr int64_t kMaxPixels = 16LL * 1024 * 1024;
+
+// Whether a width x height canvas is non-empty and holds at most `cap` pixels (the
+// product is taken in 64 bits, so it cannot wrap).
+constexpr bool CanvasFits(int64_t width, int64_t height, int64_t cap = kMaxPixels) {
+  return width > 0 && height > 0 && width <= cap && height <= cap && width * height <= cap;
+}
+
 class Image {
  public:
   Image() = default;
@@ -48,11 +58,9 @@ struct PixelRect {
 
 // The runs of pixels whose colour (alpha ignored) differs from `key` (0xRRGGBB),
 // row by row from the top, each run one rectangle of height 1.
-std::vector<PixelRect> OpaqueRuns(const Image& image, uint32_t key);
-
-// The largest image decoded, in pixels (4096 x 4096): skins hold small images, and a
-// few bytes of run-length data must not make the decoder fill gigabytes.
-constexpr int64_t kMaxPixels = 16LL * 1024 * 1024;
+// With alphaOpaque, a pixel whose fourth byte is not 0 is opaque whatever its colour
+// (as in 32-bit bitmaps read from GDI).
+std::vector<PixelRect> OpaqueRuns(const Image& image, uint32_t key, bool alphaOpaque = false);
 
 enum class ImageFormat : int32_t { kUnknown = 0, kBmp = 1, kTga = 2 };
 

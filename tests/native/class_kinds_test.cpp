@@ -1,4 +1,4 @@
-#include "skin/engine/class_kinds.h"
+#include "skin/core/class_kinds.h"
 
 #include <gtest/gtest.h>
 
@@ -25,6 +25,35 @@ TEST(ClassKinds, Table) {
   EXPECT_EQ(WindowKind("ComboLBox", 0, 0x50000001), 9);
   EXPECT_EQ(WindowKind("ComboLBox", 0, 0x50000002), 0);
   EXPECT_EQ(WindowKind("ComboLBox", 0, 0x50000003), 0);
+}
+
+TEST(ClassKinds, RowsOfKinds) {
+  struct Case {
+    int kind, objectType;
+    bool takesFont;
+  } cases[] = {{4, 4, true}, {10, 10, false}, {12, 12, false}, {13, 13, false}, {27, 27, false},
+               {41, 14, true}, {29, 29, true}, {24, 24, true}};
+  for (const Case& c : cases) {
+    const ControlKind* row = FindControlKind(c.kind);
+    ASSERT_NE(row, nullptr) << c.kind;
+    EXPECT_EQ(row->objectType, c.objectType) << c.kind;
+    EXPECT_EQ(row->takesSkinFont, c.takesFont) << c.kind;
+  }
+  EXPECT_EQ(FindControlKind(0), nullptr);
+  EXPECT_EQ(FindControlKind(17), nullptr);  // popup menus are not controls
+}
+
+TEST(ClassKinds, RefusedStyles) {
+  struct Case {
+    int kind;
+    uint32_t style;
+    bool refused;
+  } cases[] = {
+      {4, 0x0, false},  {4, 0x1, false},  {4, 0xB, true},   {4, 0x5000000B, true},  // owner-draw buttons
+      {14, 0x0, false}, {14, 0x1, false}, {14, 0xB, true},  {14, 0xD, true},       // simple, owner-draw
+      {14, 0xF, true},  {14, 0xE, false}, {14, 0x3, false}, {10, 0xFFFF, false},
+  };
+  for (const Case& c : cases) EXPECT_EQ(RefusesStyle(*FindControlKind(c.kind), c.style), c.refused) << c.kind << " " << c.style;
 }
 
 }  // namespace

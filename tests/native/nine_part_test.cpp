@@ -100,6 +100,11 @@ TEST(RegionRects, RunsTilesAndScales) {
   // Left half magenta: the region is exactly the right half.
   EXPECT_EQ(skinimage::OpaqueRuns(image, 0xFF00FF), (Rects{{2, 0, 4, 1}, {2, 1, 4, 2}}));
   EXPECT_TRUE(skinimage::OpaqueRuns(Image(3, 3, 0xFFFF00FF), 0xFF00FF).empty());
+  // A key-coloured pixel with a fourth byte is opaque only when asked (32-bit bitmaps).
+  Image alpha(3, 1, 0x00FF00FF);
+  alpha.at(1, 0) = 0x01FF00FF;
+  EXPECT_TRUE(skinimage::OpaqueRuns(alpha, 0xFF00FF).empty());
+  EXPECT_EQ(skinimage::OpaqueRuns(alpha, 0xFF00FF, true), (Rects{{1, 0, 2, 1}}));
 
   Rects tile = {{0, 0, 1, 1}};
   EXPECT_EQ(TileRects(tile, 2, 2, {10, 10, 13, 12}), (Rects{{10, 10, 11, 11}, {12, 10, 13, 11}}));

@@ -17,25 +17,36 @@
 namespace {
 
 // Operations whose machinery is still to come fail honestly with "unsupported".
+// Before start, the operations that need the engine say so (19); the others, and all of
+// them once started, say they are not built (12).
 TEST(SkinEngineApi, UnbuiltOperationsFailWithUnsupported) {
   HWND w = GetDesktopWindow();
-  std::function<int()> calls[] = {
-      [=] { return EnableSkinScrollbars(w, 3); },
-      [=] { return SetWindowMenuImages(w, nullptr, 0, nullptr, nullptr, nullptr); },
-      [] { return OpenPopupMenu(nullptr, 0, 0, 0, nullptr); },
-      [] { return ShowSkinTip(0, "tip", nullptr); },
-      [] { return SkinReserved1(); },
-      [] { return SkinReserved2(); },
+  struct Case {
+    std::function<int()> call;
+    bool needsStart;
+  } cases[] = {
+      {[=] { return EnableSkinScrollbars(w, 3); }, true},
+      {[=] { return DisableSkinScrollbars(w); }, true},
+      {[] { return OpenPopupMenu(nullptr, 0, 0, 0, nullptr); }, true},
+      {[=] { return SetWindowMenuImages(w, nullptr, 0, nullptr, nullptr, nullptr); }, false},
+      {[] { return ShowSkinTip(0, "tip", nullptr); }, false},
+      {[] { return SkinReserved1(); }, false},
+      {[] { return SkinReserved2(); }, false},
   };
-  int index = 0;
-  for (auto& call : calls) {
-    std::thread([&] {
-      EXPECT_EQ(GetSkinError(), SKINERR_NONE) << index;
-      EXPECT_EQ(call(), 0) << index;
-      EXPECT_EQ(GetSkinError(), SKINERR_UNSUPPORTED) << index;
-    }).join();
-    ++index;
+  for (bool started : {false, true}) {
+    if (started) ASSERT_EQ(StartSkinEngine(GetModuleHandleA(nullptr), "test", 0, 0), 1);
+    int index = 0;
+    for (auto& c : cases) {
+      std::thread([&] {
+        EXPECT_EQ(GetSkinError(), SKINERR_NONE) << index;
+        EXPECT_EQ(c.call(), 0) << index;
+        int expected = c.needsStart && !started ? SKINERR_NOT_STARTED : SKINERR_UNSUPPORTED;
+        EXPECT_EQ(GetSkinError(), expected) << index << " started " << started;
+      }).join();
+      ++index;
+    }
   }
+  StopSkinEngine();
 }
 
 // Each test runs in a process of its own, so this one sees the engine never started.

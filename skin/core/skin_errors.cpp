@@ -1,5 +1,4 @@
-#include "skin/engine/skin_engine.h"
-#include "skin/engine/skin_errors.h"
+#include "skin/core/skin_errors.h"
 
 namespace skin {
 namespace {
@@ -15,5 +14,3 @@ int Unsupported() {
 }
 
 }  // namespace skin
-
-int GetSkinError() { return skin::ThreadError(); }

@@ -16,7 +16,7 @@ class SkinElement {
   virtual std::string TipText() const { return tip_; }
   virtual void SetTipText(const std::string& text) { tip_ = text; }
   // The skin's default tooltip object (type 42), or null.
-  virtual const skinfile::SkinObject* TipStyleObject() const;
+  virtual const skinfile::SkinObject* TipStyleObject() const { return nullptr; }
   virtual void HideTip();
   virtual void ShowTip();
 

@@ -1,17 +1,19 @@
 #pragma once
-// The window registry: which skinner owns which window. Entries own their skinners;
-// removing one detaches the skinner from its window and deletes it.
+// The window registry: the one owner of "which skinner belongs to this window".
+// Entries own their skinners; removing one detaches the skinner and deletes it.
 #include <windows.h>
 
 #include <vector>
 
 namespace skin {
 
-class SkinWindow;
+class Skinner;
 
 // False (and nothing stored) when the window already has a skinner.
-bool RegisterSkinner(HWND window, SkinWindow* skinner);
-SkinWindow* FindSkinner(HWND window);
+bool RegisterSkinner(HWND window, Skinner* skinner);
+Skinner* FindSkinner(HWND window);
+// Takes the entry out and hands its skinner to the caller (null when none).
+Skinner* UnregisterSkinner(HWND window);
 // Detaches and deletes the window's skinner; false when it had none.
 bool RemoveSkinner(HWND window);
 void RemoveAllSkinners();

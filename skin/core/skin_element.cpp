@@ -1,6 +1,4 @@
-#include "skin/frame/skin_element.h"
-
-#include "skin/engine/engine_state.h"
+#include "skin/core/skin_element.h"
 
 namespace skin {
 
@@ -8,8 +6,6 @@ namespace {
 // The element the shared tooltip currently speaks for.
 const SkinElement* tipOwner = nullptr;
 }  // namespace
-
-const skinfile::SkinObject* SkinElement::TipStyleObject() const { return Engine().current->FindObjectByType(42); }
 
 // The shared tooltip window is not part of this engine yet: elements keep their texts
 // and who owns the tip, so that the window only has to be plugged in here.

@@ -1,43 +1,38 @@
-#include "skin/engine/window_registry.h"
+#include "skin/core/window_registry.h"
 
-#include "skin/engine/engine_state.h"
-#include "skin/frame/skin_window.h"
+#include "skin/core/engine_state.h"
+#include "skin/core/skinner.h"
 
 namespace skin {
 
-namespace {
-
-struct EngineLock {
-  EngineLock() { EnterCriticalSection(&Engine().engineLock); }
-  ~EngineLock() { LeaveCriticalSection(&Engine().engineLock); }
-};
-
-}  // namespace
-
-bool RegisterSkinner(HWND window, SkinWindow* skinner) {
+bool RegisterSkinner(HWND window, Skinner* skinner) {
   EngineLock lock;
   return Engine().registry.emplace(window, skinner).second;
 }
 
-SkinWindow* FindSkinner(HWND window) {
+Skinner* FindSkinner(HWND window) {
   if (!Engine().initialised) return nullptr;
   EngineLock lock;
   auto it = Engine().registry.find(window);
   return it == Engine().registry.end() ? nullptr : it->second;
 }
 
+Skinner* UnregisterSkinner(HWND window) {
+  if (!Engine().initialised) return nullptr;
+  EngineLock lock;
+  auto it = Engine().registry.find(window);
+  if (it == Engine().registry.end()) return nullptr;
+  Skinner* skinner = it->second;
+  Engine().registry.erase(it);
+  return skinner;
+}
+
 bool RemoveSkinner(HWND window) {
-  SkinWindow* skinner = nullptr;
-  {
-    EngineLock lock;
-    auto it = Engine().registry.find(window);
-    if (it == Engine().registry.end()) return false;
-    skinner = it->second;
-    Engine().registry.erase(it);
-  }
+  Skinner* skinner = UnregisterSkinner(window);
+  if (!skinner) return false;
   // Outside the lock: detaching sends the window messages.
   skinner->Detach();
-  delete skinner;
+  skinner->Destroy();
   return true;
 }
 

@@ -1,16 +1,18 @@
 #pragma once
-// The engine's process-wide state.
+// The engine's process-wide state. Two locks, never held one inside the other in the
+// order hook lock then engine lock: the hook lock guards only the hook tables.
 #include <windows.h>
 
 #include <map>
 #include <memory>
 #include <vector>
 
+#include "skin/core/skin_fonts.h"
 #include "skin/file/skin.h"
 
 namespace skin {
 
-class SkinWindow;
+class Skinner;
 
 struct EngineState {
   bool initialised = false;
@@ -24,13 +26,28 @@ struct EngineState {
   char defaultDialogObject[51] = {};
 
   CRITICAL_SECTION engineLock;  // the window registry, the current skin and the notification table
-  std::map<HWND, SkinWindow*> registry;  // owns the skinners
+  std::map<HWND, Skinner*> registry;  // owns the skinners
   std::unique_ptr<skinfile::Skin> current;
+  std::unique_ptr<SkinFonts> fonts;    // the current skin's fonts
+  std::unique_ptr<SkinFonts> retired;  // the last skin's, kept while posted font changes arrive
   std::map<HWND, UINT> changeNotify;
   int major = 1, revision = 13;
+
+  // What skinners are given: the current skin and its fonts.
+  SkinRef CurrentRef() const { return {current.get(), fonts.get()}; }
 };
 
 EngineState& Engine();
+
+// Holds the engine lock for a scope.
+class EngineLock {
+ public:
+  EngineLock() { EnterCriticalSection(&Engine().engineLock); }
+  ~EngineLock() { LeaveCriticalSection(&Engine().engineLock); }
+  EngineLock(const EngineLock&) = delete;
+  EngineLock& operator=(const EngineLock&) = delete;
+};
+
 // The system colours skin defaults are made from.
 skinfile::SystemColors CurrentSystemColors();
 // Classifies the running Windows version (0-7).

@@ -1,0 +1,40 @@
+#include "skin/controls/control_factory.h"
+
+#include <map>
+
+namespace skin {
+
+namespace {
+
+template <typename T>
+ControlSkinner* Make(const ControlKind& kind) {
+  return new T(kind);
+}
+
+// One row per kind that has a skinner: the kind and its factory, e.g.
+// {kPushButtonType, &Make<PushButtonSkin>}.
+std::map<int, ControlFactory>& Factories() {
+  static std::map<int, ControlFactory> factories = {};
+  return factories;
+}
+
+}  // namespace
+
+ControlSkinner* CreateControlSkinner(const ControlKind& kind) {
+  auto it = Factories().find(kind.kind);
+  return it == Factories().end() || !it->second ? nullptr : it->second(kind);
+}
+
+ScopedControlFactory::ScopedControlFactory(int kind, ControlFactory factory) : kind_(kind) {
+  auto it = Factories().find(kind);
+  had_ = it != Factories().end();
+  previous_ = had_ ? it->second : nullptr;
+  Factories()[kind] = factory;
+}
+
+ScopedControlFactory::~ScopedControlFactory() {
+  if (had_) Factories()[kind_] = previous_;
+  else Factories().erase(kind_);
+}
+
+}  // namespace skin

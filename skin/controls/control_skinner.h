@@ -1,0 +1,62 @@
+#pragma once
+// The base of every control skinner: which skin object a control really gets (a
+// sub-object of its owner's object by control id, else the kind's default), whether it
+// is moved to a place stored in the skin, whether it takes the skin's font, and the
+// default handling every control skinner falls back to: off-screen painting, no
+// erasing, the parent's background for see-through controls, hover tracking.
+#include <windows.h>
+
+#include "skin/core/class_kinds.h"
+#include "skin/core/skinner.h"
+
+namespace skin {
+
+class ControlSkinner : public Skinner {
+ public:
+  explicit ControlSkinner(const ControlKind& kind) : kind_(kind) {}
+
+  int Kind() const { return kind_.kind; }
+  HWND OwnerWindow() const override { return owner_; }
+  void SetOwner(HWND owner) { owner_ = owner; }
+
+  // Skins the control unless its parent keeps it out; false leaves it alone.
+  bool Attach(HWND control) override;
+  // Gives the control its font and its procedure back.
+  void Detach() override;
+  // A new object for the control (also after a skin change).
+  void TakeObject(const skinfile::SkinObject* object) override;
+  LRESULT HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) override;
+
+  bool Hovered() const { return hovered_; }
+  HFONT SavedFont() const { return savedFont_; }
+
+ protected:
+  // Rebuilds what the skinner keeps of its object (the object is object()).
+  virtual void OnObjectApplied() {}
+  // The parent's background under the control into a DC of the control's client size;
+  // false when no window holds one.
+  bool PaintParentBackground(HDC dc);
+  // Paints into an off-screen image and copies it to the control at once.
+  void RepaintNow();
+  void OnNcDestroy() override;
+
+ private:
+  // The owner object's first sub-object of this kind with the control's id.
+  const skinfile::SkinObject* MatchingSubObject() const;
+  // Applies the object: the matching sub-object wins; fonts and placement follow it.
+  void ApplyObject(const skinfile::SkinObject* object);
+  void GiveSkinFont(bool redraw);
+  void GiveFontBack();
+  void MoveToPlacement(const skinfile::SkinObject& object);
+  void OnPaint();
+  void OnMouseMove();
+
+  const ControlKind& kind_;
+  HWND owner_ = nullptr;
+  enum class FontState { kOwn, kSaving, kSaved };  // kSaving: WM_SKIN_SAVEFONT is on its way
+  FontState fontState_ = FontState::kOwn;
+  HFONT savedFont_ = nullptr;
+  bool hovered_ = false;
+};
+
+}  // namespace skin
