@@ -23,7 +23,7 @@ void PutText(SkinObject& o, int32_t offset, const char* text) {
 
 void ApplyTypeDefaults(SkinObject& o, const SystemColors& c) {
   const Schema& s = o.schema();
-  if (IsEditFamily(s.type)) {
+  if (HasEditColors(s.type)) {
     o.Put(kColorAOffset, c.window);
     o.Put(kColorBOffset, c.windowText);
     o.Put(kColorCOffset, c.buttonFace);

@@ -64,10 +64,11 @@ constexpr int32_t kImageType = 18;
 constexpr int32_t kPlainType = 19;
 constexpr int32_t kMenuBarType = -1;  // the object embedded in type 1
 
-// Edit, list box, IP address, list view, rich edit and tree view share colour rules.
-inline bool IsEditFamily(int32_t type) {
-  return type == 7 || type == 9 || type == 26 || type == 28 || type == 30 || type == 29;
-}
+// Edit, list box, IP address, list view and rich edit: their colours of revisions up to
+// 10 are replaced on load.
+inline bool IsEditFamily(int32_t type) { return type == 7 || type == 9 || type == 26 || type == 28 || type == 30; }
+// Those and the tree view start with the window colours.
+inline bool HasEditColors(int32_t type) { return IsEditFamily(type) || type == 29; }
 
 // The schema of a type, or null for a type the loader does not know.
 const Schema* SchemaOf(int32_t type);

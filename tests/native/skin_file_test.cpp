@@ -387,6 +387,14 @@ TEST(SkinFileLoad, OlderRevisionRulesPerType) {
   EXPECT_EQ(ColorOf(o, "BACKCOLOR"), kColors.window);
   EXPECT_EQ(o->Get<uint32_t>(kColorCOffset), kColors.buttonFace);
 
+  // A tree view at revision 10 keeps the colours it stored; only new ones get the defaults.
+  OldRecord tree{10, 29, ControlPrefix(10)};
+  tree.fields.push_back(Bytes(72));
+  o = LoadOld(skin, tree);
+  ASSERT_NE(o, nullptr);
+  EXPECT_EQ(ColorOf(o, "BACKCOLOR"), 1u);  // the file's colour A
+  EXPECT_EQ(SkinObject::Create(29, kColors)->Get<uint32_t>(kColorAOffset), kColors.window);
+
   // Static text at revision 8: TEXTEFFECT back to its defaults, coloured as the font.
   OldRecord text{8, 14, {Bytes(60), Int(0x00332211), Bytes(88), Int(0), Int(0), Int(0), Bytes(16, 7), Bytes(51)}};
   o = LoadOld(skin, text);
