@@ -57,7 +57,7 @@ const Control kControls[] = {
     {0, 124, 312, 32, 32, "Static", "", SS_ICON, 1031},
     {0, 168, 312, 48, 32, "Static", "", SS_BITMAP, 1032},
     {0, 0, 352, 228, 2, "Static", "", SS_ETCHEDHORZ, 1033},
-    {0, 0, 360, 228, 30, "Static", "  蚀刻边框", SS_ETCHEDFRAME, 1034},
+    {0, 0, 360, 228, 30, "Static", "", SS_ETCHEDFRAME, 1034},
     {0, 0, 422, 190, 18, PROGRESS_CLASSA, "", 0, kIdProgress},
     {0, 0, 446, 190, 18, PROGRESS_CLASSA, "", PBS_SMOOTH, kIdProgressSmooth},
     {0, 204, 402, 24, 62, PROGRESS_CLASSA, "", PBS_VERTICAL, kIdProgressVertical},
@@ -121,7 +121,7 @@ HBITMAP SampleBitmap() {
 void FillListView(HWND list) {
   ListView_SetExtendedListViewStyle(list, LVS_EX_FULLROWSELECT | LVS_EX_GRIDLINES);
   const char* headings[] = {"名称", "大小", "类型"};
-  const int widths[] = {90, 60, 70};
+  const int widths[] = {84, 58, 64};
   for (int i = 0; i < 3; ++i) {
     LVCOLUMNA column = {};
     column.mask = LVCF_TEXT | LVCF_WIDTH;

@@ -136,7 +136,7 @@ HWND CreateGalleryWindow(HINSTANCE instance, Gallery& gallery) {
   wc.hbrBackground = reinterpret_cast<HBRUSH>(COLOR_BTNFACE + 1);
   wc.lpszClassName = kClassName;
   if (!RegisterClassA(&wc)) return nullptr;
-  const DWORD style = WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX | WS_CLIPCHILDREN;
+  const DWORD style = WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX;
   SIZE client = GalleryClientSize();
   RECT r = {0, 0, client.cx, client.cy};
   AdjustWindowRectEx(&r, style, TRUE, 0);

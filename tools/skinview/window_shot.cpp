@@ -34,12 +34,11 @@ bool SaveWindowShot(HWND window, const std::string& path) {
   if (!bitmap) return false;
   HDC memory = CreateCompatibleDC(nullptr);
   HGDIOBJ old = SelectObject(memory, bitmap);
-  bool captured = PrintWindow(window, memory, 0);
-  if (!captured) {
-    HDC screen = GetWindowDC(window);
-    captured = BitBlt(memory, 0, 0, width, height, screen, 0, 0, SRCCOPY);
-    ReleaseDC(window, screen);
-  }
+  HDC screen = GetWindowDC(window);
+  bool captured = IsWindowVisible(window) && !IsIconic(window) &&
+                  BitBlt(memory, 0, 0, width, height, screen, 0, 0, SRCCOPY);
+  ReleaseDC(window, screen);
+  if (!captured) captured = PrintWindow(window, memory, 0);
   GdiFlush();
   bool saved = false;
   if (captured) {
