@@ -2,7 +2,9 @@
 # Builds everything and runs quornix.exe under Wine against the bundled demo server.
 # On $DISPLAY when one is set (until you end the launcher from its tray menu or close
 # it); otherwise on a private Xvfb, leaving a screenshot of the main window in
-# build/run/screenshot.png. With --update the server offers a newer version.
+# build/run/screenshot.png. With --update the server offers a newer version. With
+# --gallery it shows the skin gallery instead (on a private Xvfb: its picture in
+# build/run/gallery.png).
 set -euo pipefail
 top=$(cd "$(dirname "$0")/.." && pwd)
 cd "$top"
@@ -35,6 +37,16 @@ trap cleanup EXIT
 
 quornix_display
 quornix_wine_prefix
+if [ "${1:-}" = "--gallery" ]; then
+  if [ -z "${QUORNIX_XVFB_PID:-}" ]; then
+    wine build/windows/bin/skinview.exe
+  else
+    wine build/windows/bin/skinview.exe --shot "$(winepath -w "$install_dir/gallery.bmp")"
+    convert "$install_dir/gallery.bmp" "$install_dir/gallery.png"
+    echo "picture of the skin gallery: $install_dir/gallery.png"
+  fi
+  exit 0
+fi
 site="$top/build/windows/demo-site"
 if [ "${1:-}" = "--update" ]; then
   site="$top/build/run-site"
