@@ -2,6 +2,8 @@
 // control kind on a skinned frame that fits the screen, and --shot saving its picture.
 #include <windows.h>
 
+#include <commctrl.h>
+
 #include <gtest/gtest.h>
 
 #include <cstring>
@@ -12,6 +14,7 @@
 #include "skin/file/value_types.h"
 #include "skin/image/image.h"
 #include "support/process_fixture.h"
+#include "tools/skinview/gallery_controls.h"
 #include "support/wait.h"
 
 namespace {
@@ -35,6 +38,17 @@ BOOL CALLBACK AddClassName(HWND child, LPARAM classes) {
   GetClassNameA(child, name, sizeof name);
   reinterpret_cast<std::set<std::string>*>(classes)->insert(name);
   return TRUE;
+}
+
+// A visible top-level window of the class that belongs to the process.
+HWND VisibleWindowOf(const ChildProcess& process, const char* className) {
+  for (HWND w = FindWindowExA(nullptr, nullptr, className, nullptr); w;
+       w = FindWindowExA(nullptr, w, className, nullptr)) {
+    DWORD owner = 0;
+    GetWindowThreadProcessId(w, &owner);
+    if (owner == process.Id() && IsWindowVisible(w)) return w;
+  }
+  return nullptr;
 }
 
 std::set<std::string> DescendantClasses(HWND window) {
@@ -70,6 +84,29 @@ TEST(SkinView, ShowsEveryControlKindOnASkinnedFrameAndSavesItsPicture) {
                              "SysHeader32", "SysTreeView32", "SysTabControl32", "ReBarWindow32", "ToolbarWindow32",
                              "SysIPAddress32", "SysDateTimePick32"})
       EXPECT_EQ(classes.count(kind), 1u) << kind;
+
+    // The tip shows, or the status bar says why not; the popup menu (the engine's or,
+    // while it has none, the system's) opens and closes with Escape.
+    HWND status = GetDlgItem(window, skinview::kIdStatusBar);
+    PostMessageA(GetDlgItem(window, skinview::kIdTipButton), BM_CLICK, 0, 0);
+    EXPECT_TRUE(testing_support::WaitFor(
+        [&] {
+          return VisibleWindowOf(gallery, "VeltranixTooltip32") != nullptr ||
+                 LOWORD(SendMessageA(status, SB_GETTEXTLENGTHA, 1, 0)) > 0;
+        },
+        10000));
+    PostMessageA(GetDlgItem(window, skinview::kIdPopupMenuButton), BM_CLICK, 0, 0);
+    HWND menu = nullptr;
+    EXPECT_TRUE(testing_support::WaitFor(
+        [&] {
+          menu = VisibleWindowOf(gallery, "VeltranixPopupMenuWnd");
+          if (!menu) menu = VisibleWindowOf(gallery, "#32768");
+          return menu != nullptr;
+        },
+        10000));
+    PostMessageA(menu, WM_KEYDOWN, VK_ESCAPE, 0);
+    EXPECT_TRUE(testing_support::WaitFor([&] { return !IsWindowVisible(menu); }, 10000));
+
     RECT r;
     GetWindowRect(window, &r);
     size = {r.right - r.left, r.bottom - r.top};

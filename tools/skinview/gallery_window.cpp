@@ -20,7 +20,7 @@ constexpr UINT WM_TAKE_SHOT = WM_APP + 1;
 constexpr UINT_PTR kProgressTimer = 1;
 
 struct Gallery {
-  GalleryOptions options;
+  quornix::SkinViewOptions options;
   int exitCode = 0;
 };
 
@@ -146,7 +146,7 @@ HWND CreateGalleryWindow(HINSTANCE instance, Gallery& gallery) {
 
 }  // namespace
 
-int RunGallery(HINSTANCE instance, const GalleryOptions& options) {
+int RunGallery(HINSTANCE instance, const quornix::SkinViewOptions& options) {
   INITCOMMONCONTROLSEX classes = {sizeof classes, ICC_WIN95_CLASSES | ICC_BAR_CLASSES | ICC_COOL_CLASSES |
                                                        ICC_TAB_CLASSES | ICC_UPDOWN_CLASS | ICC_PROGRESS_CLASS |
                                                        ICC_INTERNET_CLASSES | ICC_DATE_CLASSES};

@@ -1,18 +1,13 @@
 #pragma once
 #include <windows.h>
 
-#include <string>
+#include "core/skinview_options.h"
 
 namespace skinview {
-
-struct GalleryOptions {
-  std::string skinPath;  // skin file to wear
-  std::string shotPath;  // when set: save the window's picture there and end
-};
 
 // Shows the gallery window until it is closed (or its picture is saved) and returns
 // the exit code: 0, or non-zero when the window or its picture could not be made.
 // The skin engine must be started on this thread.
-int RunGallery(HINSTANCE instance, const GalleryOptions& options);
+int RunGallery(HINSTANCE instance, const quornix::SkinViewOptions& options);
 
 }  // namespace skinview
