@@ -14,7 +14,7 @@
 #include "skin/file/value_types.h"
 #include "skin/image/image.h"
 #include "support/process_fixture.h"
-#include "tools/skinview/gallery_controls.h"
+#include "tools/skinview/gallery_ids.h"
 #include "support/wait.h"
 
 namespace {

@@ -8,6 +8,7 @@
 
 #include "skin/engine/skin_engine.h"
 #include "tools/skinview/gallery_controls.h"
+#include "tools/skinview/gallery_samples.h"
 #include "tools/skinview/skin_choice.h"
 #include "tools/skinview/window_shot.h"
 
