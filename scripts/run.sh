@@ -24,6 +24,18 @@ cp "$skin" "$install_dir/skin/"
 [ -f "$install_dir/datas/data.ini" ] || printf '[0]\r\noption=1\r\nexit=1\r\n' > "$install_dir/datas/data.ini"
 
 source scripts/wine-env.sh
+if [ "${1:-}" = "--gallery" ]; then
+  quornix_display
+  quornix_wine_prefix
+  if [ -z "${QUORNIX_XVFB_PID:-}" ]; then
+    exec wine build/windows/bin/skinview.exe
+  fi
+  trap 'wineserver -k >/dev/null 2>&1 || true; kill "$QUORNIX_XVFB_PID" 2>/dev/null || true' EXIT
+  wine build/windows/bin/skinview.exe --shot "$(winepath -w "$install_dir/gallery.bmp")"
+  convert "$install_dir/gallery.bmp" "$install_dir/gallery.png"
+  echo "picture of the skin gallery: $install_dir/gallery.png"
+  exit 0
+fi
 server_pid=""
 cleanup() {
   [ -n "$server_pid" ] && kill "$server_pid" 2>/dev/null || true
@@ -37,16 +49,6 @@ trap cleanup EXIT
 
 quornix_display
 quornix_wine_prefix
-if [ "${1:-}" = "--gallery" ]; then
-  if [ -z "${QUORNIX_XVFB_PID:-}" ]; then
-    wine build/windows/bin/skinview.exe
-  else
-    wine build/windows/bin/skinview.exe --shot "$(winepath -w "$install_dir/gallery.bmp")"
-    convert "$install_dir/gallery.bmp" "$install_dir/gallery.png"
-    echo "picture of the skin gallery: $install_dir/gallery.png"
-  fi
-  exit 0
-fi
 site="$top/build/windows/demo-site"
 if [ "${1:-}" = "--update" ]; then
   site="$top/build/run-site"
