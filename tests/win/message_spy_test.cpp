@@ -19,6 +19,12 @@ std::optional<LRESULT> KeepOpen(UINT message, WPARAM, LPARAM) {
   return message == WM_CLOSE ? std::optional<LRESULT>(0) : std::nullopt;
 }
 
+WNDPROC procedureBelowAbove = nullptr;
+
+LRESULT CALLBACK Above(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+  return CallWindowProcA(procedureBelowAbove, window, message, wParam, lParam);
+}
+
 class MessageSpyTest : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -84,6 +90,17 @@ TEST_F(MessageSpyTest, TheSpyGivesTheProcedureBackAndAnswersWhenAsked) {
     EXPECT_EQ(SendMessageA(button, WM_GETTEXTLENGTH, 0, 0), 5);  // "Click", from the button itself
   }
   EXPECT_EQ(GetWindowLongPtrA(button, GWLP_WNDPROC), own);
+
+  // Subclassed above the spy (as a skinner attached later would be): the spy's place
+  // in the chain passes everything on after the spy is gone.
+  {
+    MessageSpy spy(button, log, "button");
+    procedureBelowAbove =
+        reinterpret_cast<WNDPROC>(SetWindowLongPtrA(button, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(Above)));
+  }
+  log.Clear();
+  EXPECT_EQ(SendMessageA(button, WM_GETTEXTLENGTH, 0, 0), 5);
+  EXPECT_TRUE(log.Entries().empty());
 }
 
 LoggedMessage Sent(UINT message, WPARAM wParam = 0, unsigned flags = 0) {

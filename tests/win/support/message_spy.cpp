@@ -3,6 +3,7 @@
 #include <commctrl.h>
 
 #include <cstdio>
+#include <map>
 #include <sstream>
 
 namespace testing_support {
@@ -16,6 +17,8 @@ thread_local bool hasTaken = false;
 thread_local HHOOK getMessageHook = nullptr;
 thread_local int logCount = 0;
 thread_local int inDefWindowProc = 0;
+// Procedures below spies that went away while not on top of their window.
+thread_local std::map<HWND, WNDPROC> passOn;
 
 LRESULT CALLBACK GetMessageHook(int code, WPARAM removal, LPARAM lParam) {
   if (code == HC_ACTION && removal == PM_REMOVE) {
@@ -26,7 +29,7 @@ LRESULT CALLBACK GetMessageHook(int code, WPARAM removal, LPARAM lParam) {
 }
 
 unsigned ArrivalFlags(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
-  unsigned flags = inDefWindowProc > 0 ? kDefWinProc : 0;
+  unsigned flags = inDefWindowProc > 0 ? static_cast<unsigned>(kDefWinProc) : 0u;
   if (hasTaken && takenFromQueue.hwnd == window && takenFromQueue.message == message &&
       takenFromQueue.wParam == wParam && takenFromQueue.lParam == lParam) {
     hasTaken = false;
@@ -109,6 +112,8 @@ bool MessageLog::Contains(UINT message) const {
 
 MessageSpy::MessageSpy(HWND window, MessageLog& log, std::string role, MessageAnswer answer)
     : window_(window), log_(log), role_(std::move(role)), answer_(std::move(answer)) {
+  // A second spy would find the first one's property and call itself for ever.
+  EXPECT_EQ(GetPropA(window_, kSpyProperty), nullptr) << "one spy per window";
   SetPropA(window_, kSpyProperty, this);
   next_ = reinterpret_cast<WNDPROC>(
       SetWindowLongPtrA(window_, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&MessageSpy::Procedure)));
@@ -118,12 +123,20 @@ MessageSpy::~MessageSpy() {
   if (!IsWindow(window_) || GetPropA(window_, kSpyProperty) != this) return;
   if (GetWindowLongPtrA(window_, GWLP_WNDPROC) == reinterpret_cast<LONG_PTR>(&MessageSpy::Procedure))
     SetWindowLongPtrA(window_, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(next_));
+  else
+    passOn[window_] = next_;  // someone subclassed above the spy: stay in the chain, logging nothing
   RemovePropA(window_, kSpyProperty);
 }
 
 LRESULT CALLBACK MessageSpy::Procedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
   auto* spy = static_cast<MessageSpy*>(GetPropA(window, kSpyProperty));
-  if (!spy) return DefWindowProcA(window, message, wParam, lParam);
+  if (!spy) {
+    auto left = passOn.find(window);
+    if (left == passOn.end()) return DefWindowProcA(window, message, wParam, lParam);
+    WNDPROC next = left->second;
+    if (message == WM_NCDESTROY) passOn.erase(left);
+    return CallWindowProcA(next, window, message, wParam, lParam);
+  }
   spy->log_.Add({spy->role_, message, wParam, lParam, ArrivalFlags(window, message, wParam, lParam)});
   WNDPROC next = spy->next_;
   if (message == WM_NCDESTROY) RemovePropA(window, kSpyProperty);  // the spy outlives its window

@@ -65,8 +65,9 @@ class MessageLog {
 // Answers a message in place of the window's procedure; nullopt passes it on.
 using MessageAnswer = std::function<std::optional<LRESULT>(UINT message, WPARAM wParam, LPARAM lParam)>;
 
-// Subclasses `window` above its current procedure and logs every message under `role`.
-// Gives the window its procedure back at destruction when the spy is still on top.
+// Subclasses `window` above its current procedure and logs every message under `role`;
+// one spy per window. At destruction it gives the window its procedure back, or, when
+// something has subclassed above it meanwhile, stays in the chain passing everything on.
 class MessageSpy {
  public:
   MessageSpy(HWND window, MessageLog& log, std::string role, MessageAnswer answer = nullptr);
