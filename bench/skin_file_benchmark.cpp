@@ -7,32 +7,16 @@
 #include <cstring>
 
 #include "skin/file/skin.h"
+#include "core/bmp_writer.h"
 #include "skin/image/image.h"
 
 namespace {
 
-// A 24-bit bottom-up BMP of the given size with a gradient.
+// A 24-bit BMP of the given size with a gradient.
 std::vector<uint8_t> MakeBmp(int width, int height) {
-  int stride = (width * 3 + 3) / 4 * 4;
-  std::vector<uint8_t> bmp(54 + static_cast<size_t>(stride) * height, 0);
-  auto put32 = [&](size_t at, uint32_t v) { std::memcpy(&bmp[at], &v, 4); };
-  bmp[0] = 'B';
-  bmp[1] = 'M';
-  put32(2, static_cast<uint32_t>(bmp.size()));
-  put32(10, 54);
-  put32(14, 40);
-  put32(18, static_cast<uint32_t>(width));
-  put32(22, static_cast<uint32_t>(height));
-  bmp[26] = 1;
-  bmp[28] = 24;
-  for (int y = 0; y < height; ++y)
-    for (int x = 0; x < width; ++x) {
-      uint8_t* p = &bmp[54 + static_cast<size_t>(y) * stride + 3 * x];
-      p[0] = static_cast<uint8_t>(x);
-      p[1] = static_cast<uint8_t>(y);
-      p[2] = static_cast<uint8_t>(x ^ y);
-    }
-  return bmp;
+  return quornix::Bmp24(width, height, [](int x, int y) {
+    return static_cast<uint32_t>((x & 0xFF) << 16 | (y & 0xFF) << 8 | ((x ^ y) & 0xFF));
+  });
 }
 
 // A skin of the size real ones have: a hundred controls of several types and a few images.

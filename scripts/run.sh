@@ -2,7 +2,9 @@
 # Builds everything and runs quornix.exe under Wine against the bundled demo server.
 # On $DISPLAY when one is set (until you end the launcher from its tray menu or close
 # it); otherwise on a private Xvfb, leaving a screenshot of the main window in
-# build/run/screenshot.png. With --update the server offers a newer version.
+# build/run/screenshot.png. With --update the server offers a newer version. With
+# --gallery it shows the skin gallery instead (on a private Xvfb: its picture in
+# build/run/gallery.png).
 set -euo pipefail
 top=$(cd "$(dirname "$0")/.." && pwd)
 cd "$top"
@@ -22,6 +24,18 @@ cp "$skin" "$install_dir/skin/"
 [ -f "$install_dir/datas/data.ini" ] || printf '[0]\r\noption=1\r\nexit=1\r\n' > "$install_dir/datas/data.ini"
 
 source scripts/wine-env.sh
+if [ "${1:-}" = "--gallery" ]; then
+  quornix_display
+  quornix_wine_prefix
+  if [ -z "${QUORNIX_XVFB_PID:-}" ]; then
+    exec wine build/windows/bin/skinview.exe
+  fi
+  trap 'wineserver -k >/dev/null 2>&1 || true; kill "$QUORNIX_XVFB_PID" 2>/dev/null || true' EXIT
+  wine build/windows/bin/skinview.exe --shot "$(winepath -w "$install_dir/gallery.bmp")"
+  convert "$install_dir/gallery.bmp" "$install_dir/gallery.png"
+  echo "picture of the skin gallery: $install_dir/gallery.png"
+  exit 0
+fi
 server_pid=""
 cleanup() {
   [ -n "$server_pid" ] && kill "$server_pid" 2>/dev/null || true

@@ -11,6 +11,7 @@
 #include "skin/draw/gdi_draw.h"
 #include "skin/engine/skin_engine.h"
 #include "support/test_skin.h"
+#include "support/wait.h"
 
 namespace {
 
@@ -30,11 +31,6 @@ double BlitMilliseconds(int calls, HDC dest, HDC source, int width, int height) 
     BitBlt(dest, 0, 0, width, height, source, 0, 0, SRCCOPY);
     GdiFlush();
   });
-}
-
-void Pump() {
-  MSG msg;
-  while (PeekMessageA(&msg, nullptr, 0, 0, PM_REMOVE)) DispatchMessageA(&msg);
 }
 
 }  // namespace
@@ -57,7 +53,7 @@ int main() {
   SetWindowPos(window, nullptr, 0, 0, 800, 600, SWP_NOMOVE | SWP_NOZORDER);
   ShowWindow(window, SW_SHOW);
   UpdateWindow(window);
-  Pump();
+  testing_support::PumpMessages();
 
   HDC windowDc = GetWindowDC(window);
   HDC memory = CreateCompatibleDC(windowDc);

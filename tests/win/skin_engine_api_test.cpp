@@ -10,6 +10,7 @@
 #include <functional>
 #include <thread>
 
+#include "core/bmp_writer.h"
 #include "skin/file/skin.h"
 #include "support/process_fixture.h"
 #include "support/test_skin.h"
@@ -98,7 +99,7 @@ std::string WriteSkin(const testing_support::ScratchProgramDir& dir, int imageWi
   auto image = skinfile::SkinObject::Create(skinfile::kImageType, {});
   image->SetName("strip");
   image->imageFormat = 1;
-  image->imageData = testing_support::Bmp24(imageWidth, 32, [](int, int) { return RGB(0x40, 0x40, 0x40); });
+  image->imageData = quornix::Bmp24(imageWidth, 32, [](int, int) { return RGB(0x40, 0x40, 0x40); });
   skin.Put(std::move(image));
   std::vector<uint8_t> bytes = skin.Save();
   dir.WriteFile("skin.dll", std::string(bytes.begin(), bytes.end()));

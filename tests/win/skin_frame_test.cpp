@@ -5,14 +5,18 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "skin/engine/skin_engine.h"
 #include "skin/file/frame_fields.h"
 #include "skin/file/skin.h"
+#include "support/message_spy.h"
 #include "support/process_fixture.h"
 #include "support/test_skin.h"
+#include "support/wait.h"
 
 namespace {
 
@@ -23,45 +27,35 @@ using testing_support::kCaption;
 using testing_support::kFill;
 using testing_support::WriteSkin;
 
-std::vector<UINT> seen;        // messages the window's own procedure received
-std::vector<WPARAM> commands;  // WM_COMMAND and WM_SYSCOMMAND parameters
+using testing_support::ExpectSequence;
+using testing_support::kDefWinProc;
+using testing_support::kOptional;
+using testing_support::kParent;
+using testing_support::kPosted;
+using testing_support::kWParam;
+using testing_support::PumpMessages;
 
-LRESULT CALLBACK OwnProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
-  seen.push_back(message);
-  if (message == WM_SYSCOMMAND && (wParam & 0xFFF0) == SC_MOVE) return 0;  // no modal move loop here
-  if (message == WM_COMMAND || message == WM_SYSCOMMAND) {
-    commands.push_back(message == WM_COMMAND ? wParam : (wParam & 0xFFF0));
-    if (message == WM_SYSCOMMAND && (wParam & 0xFFF0) == SC_CLOSE) return 0;  // stays open
-  }
-  return DefWindowProcA(window, message, wParam, lParam);
-}
-
-void Pump() {
-  MSG msg;
-  for (int round = 0; round < 3; ++round) {
-    while (PeekMessageA(&msg, nullptr, 0, 0, PM_REMOVE)) DispatchMessageA(&msg);
-    Sleep(20);
-  }
+// The window's own procedure neither starts a modal move loop nor closes.
+std::optional<LRESULT> StayPut(UINT message, WPARAM wParam, LPARAM) {
+  if (message == WM_SYSCOMMAND && ((wParam & 0xFFF0) == SC_MOVE || (wParam & 0xFFF0) == SC_CLOSE)) return 0;
+  return std::nullopt;
 }
 
 class SkinFrame : public ::testing::Test {
  protected:
   void SetUp() override {
     ASSERT_EQ(StartSkinEngine(GetModuleHandleA(nullptr), "Demo", 0, 0), 1);
-    WNDCLASSA wc = {};
-    wc.lpfnWndProc = OwnProc;
-    wc.hInstance = GetModuleHandleA(nullptr);
-    wc.hCursor = LoadCursor(nullptr, IDC_ARROW);
-    wc.lpszClassName = "SkinFrameTest";
-    RegisterClassA(&wc);
   }
   void TearDown() override {
-    if (IsWindow(window)) DestroyWindow(window);
+    own.reset();
     StopSkinEngine();
   }
+  // A window whose own procedure (below the skinner) logs what reaches it.
   HWND Create(DWORD style, int width = 300, int height = 200) {
-    window = CreateWindowExA(0, "SkinFrameTest", "Frame test", style, 100, 100, width, height, nullptr, nullptr,
-                             GetModuleHandleA(nullptr), nullptr);
+    own = std::make_unique<testing_support::LoggingParent>(log, style, RECT{100, 100, 100 + width, 100 + height},
+                                                           StayPut);
+    window = own->Window();
+    SetWindowTextA(window, "Frame test");
     return window;
   }
   LRESULT HitAt(int x, int y) {
@@ -75,7 +69,7 @@ class SkinFrame : public ::testing::Test {
     LPARAM at = MAKELPARAM(r.left + x, r.top + y);
     SendMessageA(window, WM_NCLBUTTONDOWN, HTCAPTION, at);
     SendMessageA(window, WM_NCLBUTTONUP, HTCAPTION, at);
-    Pump();
+    PumpMessages();
   }
   SIZE WindowSize() const {
     RECT r;
@@ -84,6 +78,8 @@ class SkinFrame : public ::testing::Test {
   }
 
   testing_support::ScratchProgramDir dir{testing_support::ScratchProgramDir::NoPrograms{}};
+  testing_support::MessageLog log;
+  std::unique_ptr<testing_support::LoggingParent> own;
   HWND window = nullptr;
 };
 
@@ -110,7 +106,7 @@ TEST_F(SkinFrame, AttachKeepsTheClientSizeAndDetachGivesTheWindowBack) {
 
   ShowWindow(window, SW_SHOW);
   UpdateWindow(window);
-  Pump();
+  PumpMessages();
   HRGN region = CreateRectRgn(0, 0, 0, 0);
   EXPECT_NE(GetWindowRgn(window, region), ERROR);
   EXPECT_FALSE(PtInRegion(region, 0, 0));  // the keyed pixel is cut out
@@ -130,7 +126,7 @@ TEST_F(SkinFrame, PaintsTheFrameFromItsImagesAndFillsAClientWithoutOne) {
   ASSERT_EQ(AttachWindowSkin(window, "Dialog"), 1);
   ShowWindow(window, SW_SHOW);
   UpdateWindow(window);
-  Pump();
+  PumpMessages();
   HDC dc = GetWindowDC(window);
   SIZE size = WindowSize();
   EXPECT_EQ(GetPixel(dc, size.cx / 2, 4), kCaption);
@@ -163,14 +159,14 @@ TEST_F(SkinFrame, SettingTheTextRepaintsTheCaptionAndAreasRepaintByName) {
   SetWindowTextA(window, "");
   ShowWindow(window, SW_SHOW);
   UpdateWindow(window);
-  Pump();
+  PumpMessages();
   EXPECT_EQ(CaptionTextPixels(window), 0);
   SetWindowTextA(window, "WWWW MMMM");
-  Pump();
+  PumpMessages([&] { return CaptionTextPixels(window) > 20; }, 3000);
   int written = CaptionTextPixels(window);
   EXPECT_GT(written, 20);
   SetWindowTextA(window, "WWWW MMMM WWWW MMMM");
-  Pump();
+  PumpMessages([&] { return CaptionTextPixels(window) > written; }, 3000);
   EXPECT_GT(CaptionTextPixels(window), written);
 
   EXPECT_EQ(RedrawFrameArea(window, "GRIP"), 1);
@@ -199,7 +195,7 @@ TEST_F(SkinFrame, HitTestingSizesByCornersAndEdgesAndDragsByTheCaption) {
   for (const Case& c : cases) EXPECT_EQ(HitAt(c.x, c.y), c.code) << c.x << "," << c.y;
 
   ShowWindow(window, SW_MAXIMIZE);
-  Pump();
+  PumpMessages();
   s = WindowSize();
   EXPECT_EQ(HitAt(2, 2), HTCAPTION);
   EXPECT_EQ(HitAt(1, s.cy / 2), HTNOWHERE);
@@ -211,18 +207,23 @@ TEST_F(SkinFrame, FrameButtonsFireTheirActionsWhileEnabled) {
   ASSERT_NE(Create(WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU), nullptr);  // no maximise box
   ASSERT_EQ(AttachWindowSkin(window, "Dialog"), 1);
   ShowWindow(window, SW_SHOW);
-  Pump();
+  PumpMessages();
   SIZE s = WindowSize();
-  commands.clear();
+  log.Only({WM_COMMAND, WM_SYSCOMMAND});
+  log.Clear();
   ClickAt(s.cx - 20 + 5, 15);  // close, 20 from the right
   ClickAt(30, 15);             // command 4321
   ClickAt(s.cx - 40 + 5, 15);  // maximise: disabled by the style, so the frame is dragged
-  EXPECT_EQ(commands, (std::vector<WPARAM>{SC_CLOSE, 4321}));
+  ExpectSequence(log,
+                 {{WM_SYSCOMMAND, kParent | kPosted | kWParam, SC_CLOSE},
+                  {WM_COMMAND, kParent | kPosted | kWParam, 4321},
+                  {WM_SYSCOMMAND, kParent | kDefWinProc | kOptional}},  // the drag's SC_MOVE
+                 "close, command and a disabled maximise");
 
   EXPECT_EQ(EnableFrameButton(window, "MAX", TRUE), 1);  // names ignore case
-  commands.clear();
+  log.Clear();
   ClickAt(s.cx - 40 + 5, 15);
-  EXPECT_EQ(commands, (std::vector<WPARAM>{SC_MAXIMIZE}));
+  ExpectSequence(log, {{WM_SYSCOMMAND, kParent | kPosted | kWParam, SC_MAXIMIZE}}, "an enabled maximise");
   EXPECT_EQ(EnableFrameButton(window, "nope", TRUE), 0);
 
   // After a click a close button shows its hovered look; maximise and minimise return to normal.
@@ -236,27 +237,30 @@ TEST_F(SkinFrame, FrameButtonsFireTheirActionsWhileEnabled) {
   EXPECT_EQ(state, 2);
   EXPECT_EQ(SetFrameButtonState(window, "close", 4), 0);
   // A two-state button switches between on (1) and off (3) with each click.
-  commands.clear();
+  log.Clear();
   ClickAt(50, 15);
   EXPECT_EQ(GetFrameButtonState(window, "pin", &state), 1);
   EXPECT_EQ(state, 1);
   ClickAt(50, 15);
   EXPECT_EQ(GetFrameButtonState(window, "pin", &state), 1);
   EXPECT_EQ(state, 3);
-  EXPECT_EQ(commands, (std::vector<WPARAM>{4322, 4322}));
+  ExpectSequence(log,
+                 {{WM_COMMAND, kParent | kPosted | kWParam, 4322}, {WM_COMMAND, kParent | kPosted | kWParam, 4322}},
+                 "two clicks on a two-state button");
   EXPECT_EQ(SetFrameButtonTip(window, "close", "关闭"), 1);
   EXPECT_EQ(SetFrameButtonTip(window, "missing", "x"), 0);
   EXPECT_EQ(GetFrameButtonState(GetDesktopWindow(), "close", &state), 0);
   EXPECT_EQ(GetSkinError(), SKINERR_NOT_FOUND);
 
   // A right click on the frame reaches neither the window nor a context menu.
-  seen.clear();
+  log.Only({WM_CONTEXTMENU, WM_NCRBUTTONDOWN});
+  log.Clear();
   RECT r;
   GetWindowRect(window, &r);
   SendMessageA(window, WM_NCRBUTTONDOWN, HTCAPTION, MAKELPARAM(r.left + 50, r.top + 10));
   SendMessageA(window, WM_NCRBUTTONUP, HTCAPTION, MAKELPARAM(r.left + 50, r.top + 10));
-  Pump();
-  for (UINT m : seen) EXPECT_TRUE(m != WM_CONTEXTMENU && m != WM_NCRBUTTONDOWN) << m;
+  PumpMessages();
+  ExpectSequence(log, {}, "a right click on the frame");
 }
 
 TEST_F(SkinFrame, SkinChangesRepointWindowsOrGiveThemBack) {
@@ -309,11 +313,12 @@ TEST_F(SkinFrame, DestroyingASkinnedWindowEndsItsSkinner) {
   ASSERT_NE(Create(WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU), nullptr);
   ASSERT_EQ(AttachWindowSkin(window, "Dialog"), 1);
   ShowWindow(window, SW_SHOW);
-  Pump();
-  seen.clear();
+  PumpMessages();
+  log.Clear();
   HWND gone = window;
   DestroyWindow(window);
-  EXPECT_EQ(seen.back(), static_cast<UINT>(WM_NCDESTROY));  // the window's own procedure still ends it
+  ASSERT_FALSE(log.Entries().empty());
+  EXPECT_EQ(log.Entries().back().message, static_cast<UINT>(WM_NCDESTROY));  // the window's own procedure still ends it
   EXPECT_EQ(DetachWindowSkin(gone), 0);
 }
 
@@ -323,7 +328,7 @@ TEST_F(SkinFrame, ShapedWindowsTakeTheImageSizeAndAreDraggedAnywhere) {
   LONG style = GetWindowLongA(window, GWL_STYLE);
   ASSERT_EQ(AttachShapedWindowSkin(window, nullptr), 1);  // the skin's shaped-window object
   ShowWindow(window, SW_SHOW);
-  Pump();
+  PumpMessages();
   EXPECT_EQ(WindowSize().cx, 60);
   EXPECT_EQ(WindowSize().cy, 40);
   EXPECT_EQ(GetWindowLongA(window, GWL_STYLE) & (WS_CAPTION | WS_THICKFRAME | WS_MAXIMIZEBOX), 0);

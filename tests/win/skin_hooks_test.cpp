@@ -5,11 +5,13 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "skin/engine/skin_engine.h"
 #include "skin/file/skin.h"
+#include "support/message_spy.h"
 #include "support/process_fixture.h"
 #include "support/wait.h"
 
@@ -25,51 +27,22 @@ std::string WriteFrameSkin(const testing_support::ScratchProgramDir& dir) {
   return dir.File("skin.dll");
 }
 
-struct Seen {
-  UINT message;
-  WPARAM wParam;
-};
-std::vector<Seen> seen;
-WNDPROC skinnerProc = nullptr;
-
-// Sits above the skinner, so it sees what the engine sends the skinned window.
-LRESULT CALLBACK Spy(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
-  if (message == WM_KEYDOWN || message == WM_KEYUP || message == WM_SYSKEYDOWN || message == WM_SYSKEYUP ||
-      message == WM_SKINMENU_KEY)
-    seen.push_back({message, wParam});
-  // Answered as a menu bar would: the key was used (and the system's menu loop never starts).
-  if (message == WM_SKINMENU_KEY) return 1;
-  return CallWindowProcA(skinnerProc, window, message, wParam, lParam);
-}
-
-void Pump() {
-  MSG msg;
-  for (int round = 0; round < 5; ++round) {
-    while (PeekMessageA(&msg, nullptr, 0, 0, PM_REMOVE)) {
-      TranslateMessage(&msg);
-      DispatchMessageA(&msg);
-    }
-    Sleep(20);
-  }
-}
-
-void Keys(std::initializer_list<std::pair<WORD, bool>> keys) {
+// Sends the keys as real input, then a Shift press as the last one: once its release
+// arrives, everything before it has gone through the hooks.
+void Keys(const testing_support::MessageLog& log, std::initializer_list<std::pair<WORD, bool>> keys) {
   std::vector<INPUT> inputs;
-  for (const auto& key : keys) {
+  auto add = [&](WORD key, bool down) {
     INPUT in = {};
     in.type = INPUT_KEYBOARD;
-    in.ki.wVk = key.first;
-    in.ki.dwFlags = key.second ? 0 : KEYEVENTF_KEYUP;
+    in.ki.wVk = key;
+    in.ki.dwFlags = down ? 0 : KEYEVENTF_KEYUP;
     inputs.push_back(in);
-  }
+  };
+  for (const auto& key : keys) add(key.first, key.second);
+  add(VK_SHIFT, true);
+  add(VK_SHIFT, false);
   SendInput(static_cast<UINT>(inputs.size()), inputs.data(), sizeof(INPUT));
-  Pump();
-}
-
-bool Saw(UINT message, WPARAM wParam) {
-  for (const Seen& s : seen)
-    if (s.message == message && s.wParam == wParam) return true;
-  return false;
+  EXPECT_TRUE(testing_support::PumpMessages([&] { return log.Contains(WM_KEYUP, VK_SHIFT); }, 5000));
 }
 
 class SkinHooks : public ::testing::Test {
@@ -124,30 +97,35 @@ TEST_F(SkinHooks, MenuKeysGoToTheSkinnerAndDisabledAcceleratorsAreSwallowed) {
                                 nullptr, menu, GetModuleHandleA(nullptr), nullptr);
   ASSERT_NE(window, nullptr);
   ASSERT_EQ(AttachWindowSkin(window, "Dialog"), 1);
-  skinnerProc = reinterpret_cast<WNDPROC>(SetWindowLongPtrA(window, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(Spy)));
+  // Above the skinner, so it sees what the engine sends the skinned window; it answers
+  // menu keys as a menu bar would: the key was used (and the system's menu loop never starts).
+  testing_support::MessageLog log;
+  log.Only({WM_KEYDOWN, WM_KEYUP, WM_SYSKEYDOWN, WM_SYSKEYUP, WM_SKINMENU_KEY});
+  testing_support::MessageSpy spy(window, log, "frame", [](UINT message, WPARAM, LPARAM) {
+    return message == WM_SKINMENU_KEY ? std::optional<LRESULT>(1) : std::nullopt;
+  });
   ACCEL accels[] = {{FCONTROL | FVIRTKEY, 'S', 100}, {FCONTROL | FVIRTKEY, 'D', 101}};
   HACCEL table = CreateAcceleratorTableA(accels, 2);
   ASSERT_EQ(SetWindowAccelerators(window, table), 1);
   SetForegroundWindow(window);
   SetFocus(window);
-  Pump();
   ASSERT_TRUE(testing_support::WaitFor([&] { return GetActiveWindow() == window; }, 3000));
 
-  seen.clear();
-  Keys({{VK_CONTROL, true}, {'S', true}, {'S', false}, {'D', true}, {'D', false}, {VK_CONTROL, false}});
-  EXPECT_FALSE(Saw(WM_KEYDOWN, 'S'));  // its command is grayed
-  EXPECT_TRUE(Saw(WM_KEYDOWN, 'D'));
+  log.Clear();
+  Keys(log, {{VK_CONTROL, true}, {'S', true}, {'S', false}, {'D', true}, {'D', false}, {VK_CONTROL, false}});
+  EXPECT_FALSE(log.Contains(WM_KEYDOWN, 'S'));  // its command is grayed
+  EXPECT_TRUE(log.Contains(WM_KEYDOWN, 'D'));
 
-  seen.clear();
-  Keys({{VK_F10, true}, {VK_F10, false}});
-  EXPECT_TRUE(Saw(WM_SKINMENU_KEY, VK_F10));
-  EXPECT_FALSE(Saw(WM_SYSKEYDOWN, VK_F10));  // a used menu key goes no further
+  log.Clear();
+  Keys(log, {{VK_F10, true}, {VK_F10, false}});
+  EXPECT_TRUE(log.Contains(WM_SKINMENU_KEY, VK_F10));
+  EXPECT_FALSE(log.Contains(WM_SYSKEYDOWN, VK_F10));  // a used menu key goes no further
 
-  seen.clear();
-  Keys({{VK_MENU, true}, {VK_MENU, false}});
-  EXPECT_TRUE(Saw(WM_SKINMENU_KEY, static_cast<WPARAM>(-1)));
-  EXPECT_FALSE(Saw(WM_SYSKEYUP, VK_MENU));  // releasing Alt never reaches the window
-  EXPECT_FALSE(Saw(WM_KEYUP, VK_MENU));
+  log.Clear();
+  Keys(log, {{VK_MENU, true}, {VK_MENU, false}});
+  EXPECT_TRUE(log.Contains(WM_SKINMENU_KEY, static_cast<WPARAM>(-1)));
+  EXPECT_FALSE(log.Contains(WM_SYSKEYUP, VK_MENU));  // releasing Alt never reaches the window
+  EXPECT_FALSE(log.Contains(WM_KEYUP, VK_MENU));
 
   DestroyAcceleratorTable(table);
   DestroyWindow(window);

@@ -4,6 +4,7 @@
 #include <memory>
 #include <vector>
 
+#include "core/bmp_writer.h"
 #include "skin/file/frame_fields.h"
 #include "skin/file/skin.h"
 
@@ -15,7 +16,7 @@ namespace {
 
 // A 100 x 80 frame image: caption rows blue, the rest dark, the top-left pixel keyed.
 std::vector<uint8_t> FrameBmp() {
-  return Bmp24(100, 80, [](int x, int y) { return x == 0 && y == 0 ? kKey : y < 30 ? kCaption : kBorder; });
+  return quornix::Bmp24(100, 80, [](int x, int y) { return x == 0 && y == 0 ? kKey : y < 30 ? kCaption : kBorder; });
 }
 
 ImagePiece Piece(const char* image, Rect r, int mode = 0) {
@@ -41,29 +42,6 @@ std::unique_ptr<skinfile::SkinObject> Button(const char* name, Rect rect, int an
 }
 
 }  // namespace
-
-std::vector<uint8_t> Bmp24(int width, int height, const std::function<COLORREF(int x, int y)>& color) {
-  const int stride = (width * 3 + 3) / 4 * 4;
-  std::vector<uint8_t> bmp(54 + stride * height, 0);
-  auto put = [&](size_t at, uint32_t v) { std::memcpy(&bmp[at], &v, 4); };
-  bmp[0] = 'B';
-  bmp[1] = 'M';
-  put(10, 54);
-  put(14, 40);
-  put(18, width);
-  put(22, static_cast<uint32_t>(-height));  // top-down
-  bmp[26] = 1;
-  bmp[28] = 24;
-  for (int y = 0; y < height; ++y)
-    for (int x = 0; x < width; ++x) {
-      COLORREF c = color(x, y);
-      uint8_t* p = &bmp[54 + y * stride + x * 3];
-      p[0] = GetBValue(c);
-      p[1] = GetGValue(c);
-      p[2] = GetRValue(c);
-    }
-  return bmp;
-}
 
 // The frame has no CLIENT image: its client is filled with kFill.
 std::string WriteSkin(const ScratchProgramDir& dir, const char* file, const char* frameName, bool transparency,

@@ -8,7 +8,6 @@
 #include <windows.h>
 
 #include <cstdint>
-#include <functional>
 #include <string>
 #include <vector>
 
@@ -20,9 +19,6 @@ constexpr COLORREF kCaption = RGB(32, 96, 192);
 constexpr COLORREF kBorder = RGB(10, 40, 90);
 constexpr COLORREF kFill = RGB(0, 200, 0);
 constexpr COLORREF kKey = RGB(255, 0, 255);
-
-// A 24-bit BMP file of width x height with each pixel's colour from `color`.
-std::vector<uint8_t> Bmp24(int width, int height, const std::function<COLORREF(int x, int y)>& color);
 
 // Writes the skin to `file` in the folder and returns its path.
 std::string WriteSkin(const ScratchProgramDir& dir, const char* file, const char* frameName, bool transparency,

@@ -2,17 +2,29 @@
 
 namespace testing_support {
 
-bool WaitFor(const std::function<bool()>& condition, DWORD timeoutMs) {
+namespace {
+
+// Dispatches what is queued; true when there was anything.
+bool DispatchQueued() {
+  bool any = false;
+  MSG msg;
+  while (PeekMessageA(&msg, nullptr, 0, 0, PM_REMOVE)) {
+    TranslateMessage(&msg);
+    DispatchMessageA(&msg);
+    any = true;
+  }
+  return any;
+}
+
+}  // namespace
+
+bool PumpMessages(const std::function<bool()>& until, DWORD timeoutMs) {
   DWORD start = GetTickCount();
   for (;;) {
-    if (condition()) return true;
+    bool dispatched = DispatchQueued();
+    if (until ? until() : !dispatched && HIWORD(GetQueueStatus(QS_ALLINPUT)) == 0) return true;
     if (GetTickCount() - start > timeoutMs) return false;
-    MSG msg;
-    while (PeekMessageA(&msg, nullptr, 0, 0, PM_REMOVE)) {
-      TranslateMessage(&msg);
-      DispatchMessageA(&msg);
-    }
-    Sleep(20);
+    MsgWaitForMultipleObjects(0, nullptr, FALSE, 20, QS_ALLINPUT);
   }
 }
 

@@ -1,0 +1,19 @@
+#pragma once
+// The gallery's controls: one of each kind the skin engine knows, laid out in four
+// columns under small captions, with a rebar on top and a status bar below.
+#include <windows.h>
+
+#include "tools/skinview/gallery_ids.h"
+
+namespace skinview {
+
+// Client size the gallery needs, rebar and status bar included.
+SIZE GalleryClientSize();
+
+// Creates every control in `window`, each with the GUI font.
+void CreateGalleryControls(HWND window);
+
+// Moves the progress bars one step (wrapping at the end).
+void StepProgressBars(HWND window);
+
+}  // namespace skinview

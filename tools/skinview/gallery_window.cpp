@@ -1,0 +1,174 @@
+#include "tools/skinview/gallery_window.h"
+
+#include <commctrl.h>
+#include <commdlg.h>
+
+#include <cstdio>
+#include <initializer_list>
+
+#include "skin/engine/skin_engine.h"
+#include "tools/skinview/gallery_controls.h"
+#include "tools/skinview/gallery_samples.h"
+#include "tools/skinview/skin_choice.h"
+#include "tools/skinview/window_shot.h"
+
+namespace skinview {
+
+namespace {
+
+const char kClassName[] = "QuornixSkinGallery";
+constexpr UINT WM_TAKE_SHOT = WM_APP + 1;
+constexpr UINT_PTR kProgressTimer = 1;
+
+struct Gallery {
+  quornix::SkinViewOptions options;
+  int exitCode = 0;
+};
+
+void SetStatus(HWND window, int part, const std::string& text) {
+  SendMessageA(GetDlgItem(window, kIdStatusBar), SB_SETTEXTA, part, reinterpret_cast<LPARAM>(text.c_str()));
+}
+
+// Loads the skin and dresses the window in its frame object; says on the status bar how it went.
+void WearSkin(HWND window, const std::string& path) {
+  char text[MAX_PATH + 64];
+  if (!OpenSkinFile(path.c_str())) {
+    std::snprintf(text, sizeof text, "无法打开皮肤 %s (错误 %d)", path.c_str(), GetSkinError());
+    SetStatus(window, 0, text);
+    return;
+  }
+  std::string frame = FrameObjectName(path);
+  if (!frame.empty()) {
+    SetDefaultDialogObject(frame.c_str());
+    AttachWindowSkin(window, frame.c_str());  // fails harmlessly when a skin change already re-pointed it
+  }
+  std::snprintf(text, sizeof text, "皮肤: %s  框架: %s", path.c_str(), frame.empty() ? "(无)" : frame.c_str());
+  SetStatus(window, 0, text);
+}
+
+void OpenSkinFromDialog(HWND window) {
+  char path[MAX_PATH] = "";
+  OPENFILENAMEA dialog = {};
+  dialog.lStructSize = sizeof dialog;
+  dialog.hwndOwner = window;
+  dialog.lpstrFilter = "皮肤文件 (*.dll;*.skin)\0*.dll;*.skin\0所有文件\0*.*\0";
+  dialog.lpstrFile = path;
+  dialog.nMaxFile = MAX_PATH;
+  dialog.Flags = OFN_FILEMUSTEXIST | OFN_HIDEREADONLY;
+  if (GetOpenFileNameA(&dialog)) WearSkin(window, path);
+}
+
+// The engine's popup menu, or the system's while the engine has none.
+void ShowPopupMenu(HWND window) {
+  RECT r;
+  GetWindowRect(GetDlgItem(window, kIdPopupMenuButton), &r);
+  HMENU menu = CreateSamplePopupMenu();
+  if (!OpenPopupMenu(menu, 0, r.left, r.bottom, window) && GetSkinError() == SKINERR_UNSUPPORTED)
+    TrackPopupMenu(menu, TPM_LEFTALIGN | TPM_TOPALIGN, r.left, r.bottom, 0, window, nullptr);
+  DestroyMenu(menu);
+}
+
+void ShowTip(HWND window) {
+  if (ShowSkinTip(0, "这是皮肤的提示窗口。", nullptr)) return;
+  char text[64];
+  std::snprintf(text, sizeof text, "提示窗口不可用 (错误 %d)", GetSkinError());
+  SetStatus(window, 1, text);
+}
+
+void OnCommand(HWND window, int id) {
+  switch (id) {
+    case kIdPopupMenuButton: ShowPopupMenu(window); break;
+    case kIdTipButton: ShowTip(window); break;
+    case kIdOpenSkin: OpenSkinFromDialog(window); break;
+    case kIdExit: DestroyWindow(window); break;
+    case kIdAbout:
+      MessageBoxA(window, "皮肤画廊: 每种控件各一个，看皮肤如何画它们。", "关于皮肤画廊", MB_OK);
+      break;
+    default:
+      if (id >= kIdPopupFirst) SetStatus(window, 1, "选了弹出菜单的一项");
+  }
+}
+
+void OnTakeShot(HWND window, Gallery& gallery) {
+  RedrawWindow(window, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_FRAME | RDW_ALLCHILDREN | RDW_UPDATENOW);
+  gallery.exitCode = SaveWindowShot(window, gallery.options.shotPath) ? 0 : 1;
+  DestroyWindow(window);
+}
+
+LRESULT CALLBACK Procedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+  auto* gallery = reinterpret_cast<Gallery*>(GetWindowLongPtrA(window, GWLP_USERDATA));
+  switch (message) {
+    case WM_NCCREATE:
+      SetWindowLongPtrA(window, GWLP_USERDATA,
+                        reinterpret_cast<LONG_PTR>(reinterpret_cast<CREATESTRUCTA*>(lParam)->lpCreateParams));
+      break;
+    case WM_SIZE:
+      for (int id : {kIdStatusBar, kIdRebar}) SendMessageA(GetDlgItem(window, id), WM_SIZE, 0, 0);
+      return 0;
+    case WM_TIMER:
+      if (wParam == kProgressTimer) StepProgressBars(window);
+      return 0;
+    case WM_COMMAND:
+      OnCommand(window, LOWORD(wParam));
+      return 0;
+    case WM_DRAWITEM:
+      if (wParam == kIdOwnerDraw) {
+        DrawOwnerDrawButton(*reinterpret_cast<const DRAWITEMSTRUCT*>(lParam));
+        return TRUE;
+      }
+      break;
+    case WM_TAKE_SHOT:
+      OnTakeShot(window, *gallery);
+      return 0;
+    case WM_DESTROY:
+      KillTimer(window, kProgressTimer);
+      PostQuitMessage(0);
+      return 0;
+  }
+  return DefWindowProcA(window, message, wParam, lParam);
+}
+
+HWND CreateGalleryWindow(HINSTANCE instance, Gallery& gallery) {
+  WNDCLASSA wc = {};
+  wc.lpfnWndProc = Procedure;
+  wc.hInstance = instance;
+  wc.hCursor = LoadCursor(nullptr, IDC_ARROW);
+  wc.hIcon = LoadIcon(nullptr, IDI_APPLICATION);
+  wc.hbrBackground = reinterpret_cast<HBRUSH>(COLOR_BTNFACE + 1);
+  wc.lpszClassName = kClassName;
+  if (!RegisterClassA(&wc)) return nullptr;
+  const DWORD style = WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX;
+  SIZE client = GalleryClientSize();
+  RECT r = {0, 0, client.cx, client.cy};
+  AdjustWindowRectEx(&r, style, TRUE, 0);
+  return CreateWindowExA(0, kClassName, "皮肤画廊", style, 10, 10, r.right - r.left, r.bottom - r.top, nullptr,
+                         CreateGalleryMenu(), instance, &gallery);
+}
+
+}  // namespace
+
+int RunGallery(HINSTANCE instance, const quornix::SkinViewOptions& options) {
+  INITCOMMONCONTROLSEX classes = {sizeof classes, ICC_WIN95_CLASSES | ICC_BAR_CLASSES | ICC_COOL_CLASSES |
+                                                       ICC_TAB_CLASSES | ICC_UPDOWN_CLASS | ICC_PROGRESS_CLASS |
+                                                       ICC_INTERNET_CLASSES | ICC_DATE_CLASSES};
+  InitCommonControlsEx(&classes);
+  Gallery gallery{options};
+  HWND window = CreateGalleryWindow(instance, gallery);
+  if (!window) return 2;
+  // Wearing the skin after the controls exist gives each of them its skinner as well.
+  CreateGalleryControls(window);
+  WearSkin(window, options.skinPath);
+  SetTimer(window, kProgressTimer, 200, nullptr);
+  ShowWindow(window, SW_SHOW);
+  UpdateWindow(window);
+  if (!options.shotPath.empty()) PostMessageA(window, WM_TAKE_SHOT, 0, 0);
+  MSG msg;
+  while (GetMessageA(&msg, nullptr, 0, 0) > 0) {
+    if (IsDialogMessageA(window, &msg)) continue;
+    TranslateMessage(&msg);
+    DispatchMessageA(&msg);
+  }
+  return gallery.exitCode;
+}
+
+}  // namespace skinview
