@@ -1,5 +1,7 @@
 #include "core/download_list.h"
 
+#include "core/code_page.h"
+
 namespace quornix {
 
 DownloadEntry ParseDownloadLine(const std::string& line) {
@@ -43,9 +45,7 @@ bool IsSafeLocalPath(const std::string& path) {
   auto segmentOk = [&segment] { return !segment.empty() && segment != "." && segment != ".."; };
   for (size_t i = 0; i < path.size(); ++i) {
     unsigned char c = static_cast<unsigned char>(path[i]);
-    unsigned char next = i + 1 < path.size() ? static_cast<unsigned char>(path[i + 1]) : 0;
-    bool trail = (next >= 0x40 && next <= 0x7E) || (next >= 0x80 && next <= 0xFE);
-    if (c >= 0x81 && c <= 0xFE && trail) {
+    if (CharacterLength(path, i) == 2) {
       segment += path[i];
       segment += path[++i];
       continue;
