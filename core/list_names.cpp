@@ -1,5 +1,7 @@
 #include "core/list_names.h"
 
+#include <map>
+
 #include "core/code_page.h"
 
 namespace quornix {
@@ -44,15 +46,15 @@ bool HasSingleByte(const std::string& name, char wanted) {
 }  // namespace
 
 int FirstTemporaryClash(const std::vector<std::string>& names, const std::vector<std::string>& temporarySuffixes) {
-  std::vector<std::string> folded;
+  // Folded name -> its first spelling; a map keeps long lists from costing n * n.
+  std::map<std::string, const std::string*> spellings;
   for (size_t i = 0; i < names.size(); ++i) {
     std::string name = FoldedName(names[i]);
     if (HasSingleByte(names[i], '~')) return static_cast<int>(i);
     for (const std::string& suffix : temporarySuffixes)
       if (EndsWith(name, FoldedName(suffix))) return static_cast<int>(i);
-    for (size_t earlier = 0; earlier < i; ++earlier)
-      if (folded[earlier] == name && names[earlier] != names[i]) return static_cast<int>(i);
-    folded.push_back(name);
+    auto known = spellings.emplace(name, &names[i]);
+    if (!known.second && *known.first->second != names[i]) return static_cast<int>(i);
   }
   return -1;
 }
