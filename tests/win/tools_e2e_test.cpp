@@ -53,6 +53,15 @@ class Tools : public LauncherSiteTest {
     return dialog;
   }
 
+  // Writes the tool list, has the launcher rebuild its tree from it and returns the tree
+  // once it shows every line (null when it does not).
+  HWND ShowToolList(HWND window, const std::string& list, int lines) {
+    site.install.WriteFile("datas\\nlist.txt", list);
+    PostMessageA(window, WM_USER + 158, 0, 0);
+    HWND tree = ToolTree(window);
+    return WaitFor([&] { return TreeCount(tree) == lines + 1; }) ? tree : nullptr;
+  }
+
   // The catalogue worker has asked for the list once more than before.
   void WaitForListRequest(int before) {
     ASSERT_TRUE(WaitFor([&] { return site.server.CountRequests("dow.txt") > before; }));
@@ -289,10 +298,8 @@ TEST_F(Tools, ReopensToolsInFolderOrderAndReusesAnUnloadedSlot) {
   EXPECT_EQ(site.ToolSetting("t3", "power"), "off");
 
   // t1 is opened next: slots 0 and 4 are taken, 1 is free and comes first.
-  site.install.WriteFile("datas\\nlist.txt", "t1\nt3\n");
-  PostMessageA(window, WM_USER + 158, 0, 0);
-  HWND tree = ToolTree(window);
-  ASSERT_TRUE(WaitFor([&] { return TreeCount(tree) == 3; }));
+  HWND tree = ShowToolList(window, "t1\nt3\n", 2);
+  ASSERT_NE(tree, nullptr);
   DoubleClickItem(tree, TreeChild(tree, 0));
   ASSERT_TRUE(WaitFor([&] { return FindWindowA(nullptr, "probe-1") != nullptr; }));
   DoubleClickItem(tree, TreeChild(tree, 1));
@@ -314,10 +321,8 @@ TEST_F(Tools, ToolsClosingTogetherAreAllUnloaded) {
            site.ProbeLog("t1").find("unloaded") != std::string::npos;
   })) << site.ProbeLog("t0") << site.ProbeLog("t1");
   // Slot 0 is free again: the next tool opened takes it.
-  site.install.WriteFile("datas\\nlist.txt", "t1\n");
-  PostMessageA(window, WM_USER + 158, 0, 0);
-  HWND tree = ToolTree(window);
-  ASSERT_TRUE(WaitFor([&] { return TreeCount(tree) == 2; }));
+  HWND tree = ShowToolList(window, "t1\n", 1);
+  ASSERT_NE(tree, nullptr);
   DoubleClickItem(tree, TreeChild(tree, 0));
   EXPECT_TRUE(WaitFor([&] { return FindWindowA(nullptr, "probe-0") != nullptr; }));
 }
@@ -327,6 +332,9 @@ TEST_F(Tools, ToolsClosingTogetherAreAllUnloaded) {
 // run leaves its tool's folder.
 TEST_F(Tools, UnsafeLabelsAndModuleNamesOpenNothing) {
   const char* labels[] = {"..\\..\\escaped", "sub\\tool", "C:tool", "tool."};
+  // What a launcher without the check left there would hide the fault.
+  RemoveDirectoryA(site.install.File("..\\escaped\\datas").c_str());
+  RemoveDirectoryA(site.install.File("..\\escaped").c_str());
   std::string list;
   for (const char* label : labels) list += std::string(label) + "\n";
   site.install.WriteFile("datas\\nlist.txt", list);
@@ -376,10 +384,8 @@ TEST_F(Tools, TwentyFirstToolIsRefused) {
   HWND window = Start();
   ASSERT_NE(window, nullptr);
   ASSERT_TRUE(WaitFor([&] { return FindWindowA(nullptr, "probe-19") != nullptr; }));
-  site.install.WriteFile("datas\\nlist.txt", "t20\n");
-  PostMessageA(window, WM_USER + 158, 0, 0);
-  HWND tree = ToolTree(window);
-  ASSERT_TRUE(WaitFor([&] { return TreeCount(tree) == 2; }));
+  HWND tree = ShowToolList(window, "t20\n", 1);
+  ASSERT_NE(tree, nullptr);
   DoubleClickItem(tree, TreeChild(tree, 0));
   EXPECT_FALSE(WaitFor([&] { return site.ProbeLog("t20") != ""; }, 1500));
   EXPECT_EQ(site.ToolSetting("t20", "power"), "off");
