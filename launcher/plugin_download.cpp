@@ -28,7 +28,7 @@ namespace {
 
 const char kDone[] = "下载完成";
 const char kFailed[] = "下载失败";
-// A list naming a file outside the program or where a download is staged installs nothing.
+// A list naming a file outside the program folder, or where a download is staged, installs nothing.
 const char kUnsafeName[] = "文件名不安全 ";
 
 std::string PluginInstallUrl(const std::string& host, const std::string& path) {

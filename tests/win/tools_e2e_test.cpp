@@ -327,6 +327,22 @@ TEST_F(Tools, ToolsClosingTogetherAreAllUnloaded) {
   EXPECT_TRUE(WaitFor([&] { return FindWindowA(nullptr, "probe-0") != nullptr; }));
 }
 
+// A request naming the slot of a tool whose window still lives (a wrong pluginid) leaves
+// that tool loaded and working.
+TEST_F(Tools, UnloadRequestForALiveToolKeepsIt) {
+  site.InstallTool("t0", "on");
+  HWND window = Start();
+  ASSERT_NE(window, nullptr);
+  HWND tool = nullptr;
+  ASSERT_TRUE(WaitFor([&] { return (tool = FindWindowA(nullptr, "probe-0")) != nullptr; }));
+  site.install.SetSetting("pluginid", "0");
+  SendMessageA(window, WM_UNLOADPLUGIN, 0, 0);
+  EXPECT_FALSE(WaitFor([&] { return site.ProbeLog("t0").find("unloaded") != std::string::npos; }, 3500));
+  SetWindowPos(window, nullptr, 50, 60, 0, 0, SWP_NOSIZE | SWP_NOZORDER);
+  EXPECT_TRUE(WaitFor([&] { return site.ProbeLog("t0").find("moved") != std::string::npos; }));
+  EXPECT_TRUE(IsWindow(tool));
+}
+
 // Labels come from the network and name folders: one that would leave plugin\ (or name a
 // folder below another) is shown but neither downloaded nor opened. Nor is a module whose
 // run leaves its tool's folder.
