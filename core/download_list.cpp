@@ -1,5 +1,7 @@
 #include "core/download_list.h"
 
+#include "core/code_page.h"
+
 namespace quornix {
 
 DownloadEntry ParseDownloadLine(const std::string& line) {
@@ -36,16 +38,32 @@ std::vector<DownloadEntry> ParseDownloadList(const std::string& text) {
   return entries;
 }
 
+namespace {
+
+// "nul", "COM1.txt", "con .log": the system takes such a name, whatever its extension, for a device.
+bool IsDeviceName(const std::string& segment) {
+  std::string base = segment.substr(0, segment.find('.'));
+  while (!base.empty() && base.back() == ' ') base.pop_back();
+  for (char& c : base)
+    if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
+  for (const char* device : {"CON", "PRN", "AUX", "NUL", "CONIN$", "CONOUT$", "CLOCK$"})
+    if (base == device) return true;
+  return base.size() == 4 && (base.compare(0, 3, "COM") == 0 || base.compare(0, 3, "LPT") == 0) && base[3] >= '1' &&
+         base[3] <= '9';
+}
+
+}  // namespace
+
 bool IsSafeLocalPath(const std::string& path) {
   if (path.empty() || path[0] == '\\' || path[0] == '/') return false;
   // Code page 936 trail bytes can be '\\' (0x5C): walk by characters, not bytes.
   std::string segment;
-  auto segmentOk = [&segment] { return !segment.empty() && segment != "." && segment != ".."; };
+  auto segmentOk = [&segment] {
+    return !segment.empty() && segment != "." && segment != ".." && !IsDeviceName(segment);
+  };
   for (size_t i = 0; i < path.size(); ++i) {
     unsigned char c = static_cast<unsigned char>(path[i]);
-    unsigned char next = i + 1 < path.size() ? static_cast<unsigned char>(path[i + 1]) : 0;
-    bool trail = (next >= 0x40 && next <= 0x7E) || (next >= 0x80 && next <= 0xFE);
-    if (c >= 0x81 && c <= 0xFE && trail) {
+    if (CharacterLength(path, i) == 2) {
       segment += path[i];
       segment += path[++i];
       continue;

@@ -20,7 +20,8 @@ std::vector<std::string> SplitTextLines(const std::string& text);
 std::vector<DownloadEntry> ParseDownloadList(const std::string& text);
 
 // True when a path from the network stays inside the program directory: relative,
-// non-empty, no drive or stream colon, no "." or ".." segment, no empty segment.
+// non-empty, no drive or stream colon, no "." or ".." segment, no empty segment, no
+// device name (con, nul, com1 ...).
 bool IsSafeLocalPath(const std::string& path);
 
 }  // namespace quornix

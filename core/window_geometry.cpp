@@ -22,4 +22,13 @@ WindowGeometry KeepOnScreen(WindowGeometry g, int screenWidth, int screenHeight)
   return g;
 }
 
+WindowGeometry CentredIn(int width, int height, const WindowGeometry& area) {
+  WindowGeometry g;
+  g.width = width;
+  g.height = height;
+  g.left = area.left + (width < area.width ? (area.width - width) / 2 : 0);
+  g.top = area.top + (height < area.height ? (area.height - height) / 2 : 0);
+  return g;
+}
+
 }  // namespace quornix

@@ -19,4 +19,8 @@ WindowGeometry RestoredGeometry(const std::string& left, const std::string& top,
 // size: it then ends at the screen's right or bottom edge (never left of or above 0).
 WindowGeometry KeepOnScreen(WindowGeometry g, int screenWidth, int screenHeight);
 
+// A window of this size centred in the area (a work area); one larger than the area
+// starts at its top-left corner, so its caption stays reachable.
+WindowGeometry CentredIn(int width, int height, const WindowGeometry& area);
+
 }  // namespace quornix

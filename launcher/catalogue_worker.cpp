@@ -4,6 +4,7 @@
 
 #include "common/file_download.h"
 #include "core/download_list.h"
+#include "core/list_names.h"
 #include "core/url_escape.h"
 #include "launcher/launcher_app.h"
 #include "launcher/launcher_messages.h"
@@ -36,11 +37,12 @@ bool RefreshCatalogue(const std::string& programDir, const std::string& serverHo
   std::string text;
   if (!ReadTextFile(fresh, text)) return false;
   std::vector<DownloadEntry> entries = ParseDownloadList(text);
+  if (FirstUnsafeEntry(entries, {kStagingSuffix, kCatalogueListSuffix}) >= 0) return false;
   std::vector<std::string> staged;
   bool complete = true;
   for (const DownloadEntry& entry : entries) {
     std::string target = programDir + entry.localPath;
-    if (!IsSafeLocalPath(entry.localPath) || !DownloadToStaging(PluginInstallUrl(serverHost, entry.remotePath), target)) {
+    if (!DownloadToStaging(PluginInstallUrl(serverHost, entry.remotePath), target)) {
       complete = false;
       break;
     }

@@ -1,6 +1,7 @@
 #include "launcher/launcher_window.h"
 
 #include "common/settings_store.h"
+#include "core/list_names.h"
 #include "core/url_escape.h"
 #include "framework/web_pane.h"
 #include "framework/window_helpers.h"
@@ -26,9 +27,10 @@ const char LauncherWindow::kCaption[] = "Vardeko工具2010";
 
 namespace {
 HWND publishedMainWindow = nullptr;
-// Each unload request waits on a timer of its own, so the window stays responsive.
+// Each slot's unload waits on a timer of its own (this base + slot), so the window stays
+// responsive and requests for different slots within the delay all take effect.
 constexpr UINT_PTR kFirstUnloadTimer = 2000;
-constexpr UINT_PTR kLastUnloadTimer = 2999;
+constexpr UINT_PTR kLastUnloadTimer = kFirstUnloadTimer + PluginHost::kSlotCount - 1;
 constexpr UINT kUnloadDelayMs = 2000;
 }
 
@@ -62,8 +64,7 @@ const framework::MessageEntry<LauncherWindow> LauncherWindow::kMessages[] = {
 LauncherWindow::LauncherWindow()
     : Dialog(IDD_LAUNCHER_WINDOW, nullptr),
       icon_(LoadIconA(GetModuleHandleA(nullptr), MAKEINTRESOURCEA(IDR_MAINFRAME))),
-      plugins_(LauncherApp::Get()->ProgramDir()),
-      nextUnloadTimer_(kFirstUnloadTimer) {}
+      plugins_(LauncherApp::Get()->ProgramDir()) {}
 
 LauncherWindow::~LauncherWindow() { publishedMainWindow = nullptr; }
 
@@ -211,21 +212,27 @@ LRESULT LauncherWindow::OnRefreshTree(WPARAM, LPARAM) {
   return 0;
 }
 
-// The tool wrote its slot as pluginid before asking; the slot is read when its module is let go.
+// The tool wrote its slot as pluginid just before asking; it is read now, before another
+// tool can write its own, and travels with the timer.
 LRESULT LauncherWindow::OnUnloadPlugin(WPARAM, LPARAM) {
-  SetTimer(Handle(), nextUnloadTimer_, kUnloadDelayMs, nullptr);
-  nextUnloadTimer_ = nextUnloadTimer_ == kLastUnloadTimer ? kFirstUnloadTimer : nextUnloadTimer_ + 1;
+  int slot = ReadSettingNumber(SettingsPath(), "pluginid");
+  if (slot >= 0 && slot < PluginHost::kSlotCount) SetTimer(Handle(), kFirstUnloadTimer + slot, kUnloadDelayMs, nullptr);
   return 0;
 }
 
 void LauncherWindow::ReleaseUnloadedTool(UINT_PTR timer) {
   KillTimer(Handle(), timer);
-  plugins_.Release(ReadSettingNumber(SettingsPath(), "pluginid"));
+  int slot = static_cast<int>(timer - kFirstUnloadTimer);
+  // A window that still lives runs the module's code: a wrong pluginid must not pull it away.
+  if (IsWindow(plugins_.Window(slot))) return;
+  plugins_.Release(slot);
 }
 
 LRESULT LauncherWindow::OnToolDoubleClick(WPARAM, LPARAM) {
   std::string tool = SelectedLabel(tree_, &lastDoubleClicked_);
-  if (tool.empty() || tool == kToolTreeRoot) return 0;
+  if (tool == kToolTreeRoot) return 0;
+  // The label comes from the network and names a folder: one that would leave plugin\ is only shown.
+  if (!IsSafeToolName(tool)) return 0;
   if (!plugins_.IsInstalled(tool)) {
     PluginDownloadDialog download(Handle(), UrlEscape(tool), tool);
     if (download.DoModal() != IDOK) return 0;

@@ -14,7 +14,8 @@ constexpr UINT WM_HOSTMOVED = WM_USER + 150;
 // Posted to every open tool after each resize of the launcher window.
 constexpr UINT WM_HOSTSIZED = WM_USER + 152;
 // Sent or posted by a tool that closes, after it wrote its slot as pluginid into the
-// launcher's datas\data.ini; the launcher releases the module about 2 s later.
+// launcher's datas\data.ini; the launcher releases the module about 2 s later. pluginid is
+// read when the request arrives: a posted one may find another tool's slot there by then.
 constexpr UINT WM_UNLOADPLUGIN = WM_USER + 156;
 
 // A single pointer to the text, allocated with the text in one block on the process

@@ -5,6 +5,7 @@
 
 #include "common/file_download.h"
 #include "core/download_list.h"
+#include "core/list_names.h"
 #include "launcher/tool_tree.h"
 
 namespace quornix {
@@ -27,6 +28,8 @@ namespace {
 
 const char kDone[] = "下载完成";
 const char kFailed[] = "下载失败";
+// A list naming a file outside the program folder, or where a download is staged, installs nothing.
+const char kUnsafeName[] = "文件名不安全 ";
 
 std::string PluginInstallUrl(const std::string& host, const std::string& path) {
   return "http://" + host + "/plugininstall/" + path;
@@ -50,6 +53,8 @@ void RunPluginDownload(PluginDownloadJob& job) {
   std::string text;
   if (!ReadTextFile(listFile, text)) return Fail(job, {}, kFailed);
   std::vector<DownloadEntry> entries = ParseDownloadList(text);
+  int unsafe = FirstUnsafeEntry(entries, {kStagingSuffix});
+  if (unsafe >= 0) return Fail(job, {}, kUnsafeName + entries[unsafe].localPath);
   std::vector<std::string> staged;
   for (size_t i = 0; i < entries.size(); ++i) {
     const DownloadEntry& entry = entries[i];
@@ -59,8 +64,7 @@ void RunPluginDownload(PluginDownloadJob& job) {
       double part = total ? static_cast<double>(done) / total : 0.0;
       job.permille = static_cast<int>(1000.0 * (i + (part > 1.0 ? 1.0 : part)) / entries.size());
     };
-    if (!IsSafeLocalPath(entry.localPath) ||
-        !DownloadToStaging(PluginInstallUrl(job.serverHost, entry.remotePath), target, progress, &job.cancel))
+    if (!DownloadToStaging(PluginInstallUrl(job.serverHost, entry.remotePath), target, progress, &job.cancel))
       return Fail(job, staged, entry.shownName + kFailed);
     staged.push_back(target);
     job.permille = static_cast<int>(1000 * (i + 1) / entries.size());

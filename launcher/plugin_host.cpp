@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "common/settings_store.h"
+#include "core/download_list.h"
 #include "launcher/plugin_contract.h"
 #include "skin/engine/skin_engine.h"
 
@@ -36,7 +37,8 @@ bool PluginHost::Load(int slot, const std::string& tool, const std::string& run,
   s = Slot{};
   SetActiveWindow(host);
   std::string path = programDir_ + "plugin\\" + tool + "\\" + run;
-  s.module = run.empty() ? nullptr : LoadLibraryA(path.c_str());
+  // run comes from a downloaded settings file: a module outside the tool's folder is not loaded.
+  s.module = IsSafeLocalPath(run) ? LoadLibraryA(path.c_str()) : nullptr;
   FnPlug entry = s.module ? reinterpret_cast<FnPlug>(GetProcAddress(s.module, QUORNIX_PLUG_ENTRY)) : nullptr;
   if (!entry) {
     if (s.module) FreeLibrary(s.module);

@@ -8,6 +8,7 @@
 #include "common/file_download.h"
 #include "common/launch_program.h"
 #include "core/download_list.h"
+#include "core/list_names.h"
 #include "core/update_answer.h"
 #include "core/url_escape.h"
 
@@ -22,6 +23,8 @@ const char kStatusReplaced[] = "更新完成";
 const char kStatusReplaceFailed[] = "更新失败";
 
 namespace {
+
+const char kStatusUnsafeName[] = "文件名不安全";
 
 constexpr unsigned long kConnectTimeoutMs = 100000;
 // The download pass fills the bar up to here; replacing the files fills the rest.
@@ -89,6 +92,10 @@ void RunUpdate(const UpdateTarget& target, HWND list, HWND progress) {
 
   const std::string host = HostOf(target.serverBaseUrl);
   const int rows = static_cast<int>(SendMessageA(list, LVM_GETITEMCOUNT, 0, 0));
+  // A name that meets another's temporary name makes the whole list unsafe: nothing is fetched.
+  std::vector<std::string> names;
+  for (int row = 0; row < rows; ++row) names.push_back(CellText(list, row, 0));
+  const int clash = FirstTemporaryClash(names, {kUpdateSuffix, kStagingSuffix, kUpdaterAsideSuffix});
   SetProgress(progress, 0);
   for (int row = 0; row < rows; ++row) {
     std::string name = CellText(list, row, 0);
@@ -98,8 +105,8 @@ void RunUpdate(const UpdateTarget& target, HWND list, HWND progress) {
       double part = total ? static_cast<double>(done) / total : 0.0;
       SetProgress(progress, static_cast<int>(kDownloadShare * (row + (part > 1.0 ? 1.0 : part)) / rows));
     };
-    bool ok = IsSafeLocalPath(name) && DownloadFile(url, target.programDir + name + ".New", onProgress);
-    SetStatus(list, row, ok ? kStatusDownloaded : kStatusDownloadFailed);
+    bool ok = clash < 0 && IsSafeLocalPath(name) && DownloadFile(url, target.programDir + name + ".New", onProgress);
+    SetStatus(list, row, ok ? kStatusDownloaded : row == clash ? kStatusUnsafeName : kStatusDownloadFailed);
     SetProgress(progress, kDownloadShare * (row + 1) / rows);
   }
 

@@ -2,6 +2,7 @@
 
 #include <commctrl.h>
 
+#include "core/window_geometry.h"
 #include "framework/window_helpers.h"
 #include "framework/worker.h"
 #include "updater/resource.h"
@@ -14,7 +15,16 @@ using framework::After;
 
 namespace {
 constexpr UINT kAboutCommand = 0x10;
+
+// The template has no place of its own and would open at (0,0), over a task bar at the top or left.
+void CentreOnWorkArea(HWND window) {
+  RECT work, r;
+  if (!SystemParametersInfoA(SPI_GETWORKAREA, 0, &work, 0) || !GetWindowRect(window, &r)) return;
+  WindowGeometry g = CentredIn(r.right - r.left, r.bottom - r.top,
+                               {work.left, work.top, work.right - work.left, work.bottom - work.top});
+  SetWindowPos(window, nullptr, g.left, g.top, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
 }
+}  // namespace
 
 const framework::MessageEntry<UpdaterWindow> UpdaterWindow::kMessages[] = {
     {WM_SYSCOMMAND, 0, 0, &UpdaterWindow::OnSysCommand, After::kHandled},
@@ -31,6 +41,7 @@ bool UpdaterWindow::OnInitDialog() {
   framework::AppendAboutItem(Handle(), IDS_ABOUTBOX, kAboutCommand);
   framework::SetWindowIcons(Handle(), icon_);
   app->SetMainWindow(Handle());
+  CentreOnWorkArea(Handle());
 
   HWND list = Item(IDC_FILE_LIST);
   HWND progress = Item(IDC_UPDATE_PROGRESS);

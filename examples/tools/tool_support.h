@@ -66,7 +66,8 @@ inline void MoveBy(HWND window, POINT delta) {
 }
 
 // The closing handshake: record the slot and that the tool is closed, go away, then ask
-// the launcher to let the module go (posted, so no code of this module runs by then).
+// the launcher to let the module go. Sent, so the launcher reads this pluginid before
+// another tool closing just after can overwrite it; it lets the module go 2 s later.
 inline void Close(HWND window, HMODULE module, const char* windowClass, int slot, HWND host) {
   char text[16];
   wsprintfA(text, "%d", slot);
@@ -74,7 +75,7 @@ inline void Close(HWND window, HMODULE module, const char* windowClass, int slot
   WritePrivateProfileStringA("0", "power", "off", OwnSettings(module).c_str());
   DestroyWindow(window);
   UnregisterClassA(windowClass, module);
-  PostMessageA(host, WM_UNLOADPLUGIN, 0, 0);
+  SendMessageA(host, WM_UNLOADPLUGIN, 0, 0);
 }
 
 }  // namespace tool

@@ -64,6 +64,16 @@ TEST(DownloadList, LocalPathsStayInsideTheProgramDirectory) {
       {"\x95\\x", true},  // 0x5C as the trail byte of a double-byte character is not a separator
       {"\x81:x", false},    // ':' is never a trail byte, so it stays a drive or stream colon
       {"\x81\\..\\x", true},  // the ".." here is the second half of a character's segment
+      {"datas\\nul", false},     // device names, with any extension or case, in any segment
+      {"datas\\NUL.txt", false},
+      {"Com1.dll", false},
+      {"lpt9 .log", false},
+      {"con\\x", false},
+      {"datas\\conin$", false},
+      {"datas\\console.txt", true},
+      {"datas\\com10.txt", true},
+      {"datas\\nul_a", true},
+      {"lpt0", true},
   };
   for (const Case& c : cases) EXPECT_EQ(IsSafeLocalPath(c.path), c.safe) << c.path;
 }

@@ -46,5 +46,27 @@ TEST(KeepOnScreen, Cases) {
   }
 }
 
+TEST(CentredIn, Cases) {
+  struct Case {
+    int w, h;
+    WindowGeometry area;
+    int l, t;
+  } cases[] = {
+      {400, 200, {0, 0, 1280, 1024}, 440, 412},
+      {400, 200, {0, 0, 1280, 984}, 440, 392},      // a task bar along the bottom
+      {400, 200, {100, 30, 1180, 994}, 490, 427},  // task bars on the left and at the top
+      {401, 201, {0, 0, 800, 600}, 199, 199},
+      {1400, 1100, {10, 20, 1280, 1024}, 10, 20},  // larger than the area
+      {0, 0, {0, 0, 0, 0}, 0, 0},
+  };
+  for (const Case& c : cases) {
+    WindowGeometry g = CentredIn(c.w, c.h, c.area);
+    EXPECT_EQ(g.left, c.l) << c.w << "x" << c.h;
+    EXPECT_EQ(g.top, c.t) << c.w << "x" << c.h;
+    EXPECT_EQ(g.width, c.w);
+    EXPECT_EQ(g.height, c.h);
+  }
+}
+
 }  // namespace
 }  // namespace quornix

@@ -53,6 +53,15 @@ class Tools : public LauncherSiteTest {
     return dialog;
   }
 
+  // Writes the tool list, has the launcher rebuild its tree from it and returns the tree
+  // once it shows every line (null when it does not).
+  HWND ShowToolList(HWND window, const std::string& list, int lines) {
+    site.install.WriteFile("datas\\nlist.txt", list);
+    PostMessageA(window, WM_USER + 158, 0, 0);
+    HWND tree = ToolTree(window);
+    return WaitFor([&] { return TreeCount(tree) == lines + 1; }) ? tree : nullptr;
+  }
+
   // The catalogue worker has asked for the list once more than before.
   void WaitForListRequest(int before) {
     ASSERT_TRUE(WaitFor([&] { return site.server.CountRequests("dow.txt") > before; }));
@@ -139,12 +148,17 @@ TEST_F(Tools, FailedEntryLeavesTheOldListAndFilesAndIsRetried) {
   EXPECT_TRUE(WaitFor([&] { return TreeCount(ToolTree(window)) == 4; }));
 }
 
-TEST_F(Tools, ListLinesLeavingTheProgramDirectoryAreRefused) {
+// Also names where a download is staged: the staged list entry would be installed in its place.
+TEST_F(Tools, UnsafeListLinesInstallNothing) {
   const char* lines[] = {"..\\outside.txt|%D6%F7%B3%CC%D0%F2/nlist.txt", "C:\\outside.txt|%D6%F7%B3%CC%D0%F2/nlist.txt",
-                         "datas\\..\\..\\outside.txt|%D6%F7%B3%CC%D0%F2/nlist.txt"};
+                         "datas\\..\\..\\outside.txt|%D6%F7%B3%CC%D0%F2/nlist.txt",
+                         "datas\\nlist.txt.download|%D6%F7%B3%CC%D0%F2/softindex.html",
+                         "DATAS\\NLIST.TXT.Download|%D6%F7%B3%CC%D0%F2/softindex.html",
+                         "datas\\dow.txt.dow|%D6%F7%B3%CC%D0%F2/softindex.html"};
   site.install.WriteFile("datas\\nlist.txt", "old tools\n");
   for (const char* line : lines) {
-    site.SetCatalogue({{"datas\\nlist.txt", "new\n"}}, {"datas\\nlist.txt|%D6%F7%B3%CC%D0%F2/nlist.txt", line});
+    site.SetCatalogue({{"datas\\nlist.txt", "new\n"}, {"datas\\softindex.html", "wrong"}},
+                      {"datas\\nlist.txt|%D6%F7%B3%CC%D0%F2/nlist.txt", line});
     int before = site.server.CountRequests("dow.txt");
     ASSERT_NE(Start(), nullptr);
     WaitForListRequest(before);
@@ -217,6 +231,36 @@ TEST_F(Tools, FailedToolDownloadShowsWhichFileFailedAndInstallsNothing) {
   EXPECT_EQ(site.ToolSetting("便签", "power"), "");
 }
 
+// A tool list naming a file where another is staged, or one file twice under other
+// spellings, says so and installs nothing.
+TEST_F(Tools, ToolListNamingAStagingFileInstallsNothing) {
+  site.SetCatalogue({{"datas\\nlist.txt", "便签\n"}, {"datas\\softindex.html", "<p>x</p>"}});
+  site.PublishTool("便签");
+  const std::string published = site.site.ReadFile("便签\\dow.txt");
+  HWND window = Start();
+  ASSERT_NE(window, nullptr);
+  HWND tree = ToolTree(window);
+  ASSERT_TRUE(WaitFor([&] { return TreeCount(tree) == 2; }));
+  const char* lines[] = {"plugin\\便签\\probe.dll.download|%B1%E3%C7%A9/data.ini",
+                         "PLUGIN\\便签\\PROBE.DLL|%B1%E3%C7%A9/data.ini"};
+  for (const char* line : lines) {
+    site.site.WriteFile("便签\\dow.txt", published + line + "\n");
+    DoubleClickItem(tree, TreeChild(tree, 0));
+    HWND dialog = WaitForDownloadDialog();
+    ASSERT_NE(dialog, nullptr) << line;
+    const std::string local = std::string(line).substr(0, std::string(line).find('|'));
+    EXPECT_TRUE(WaitFor([&] { return StatusText(dialog) == "文件名不安全 " + local; }))
+        << StatusText(dialog);
+    EXPECT_EQ(site.server.CountRequests("probe.dll"), 0) << line;
+    EXPECT_FALSE(Exists(site.install.File("plugin\\便签\\probe.dll"))) << line;
+    EXPECT_FALSE(Exists(site.install.File("plugin\\便签\\datas\\data.ini"))) << line;
+    EXPECT_FALSE(HasStagingFiles(site.install.Path()));
+    PostMessageA(dialog, WM_COMMAND, MAKEWPARAM(IDCANCEL, BN_CLICKED), 0);
+    ASSERT_TRUE(WaitFor([&] { return !IsWindow(dialog); }));
+  }
+  EXPECT_EQ(FindWindowA(nullptr, "probe-0"), nullptr);
+}
+
 TEST_F(Tools, CancelStopsTheDownloadAndOpensNothing) {
   HWND window = StartAndDoubleClickPublishedTool(Fault::kSlowBody);
   ASSERT_NE(window, nullptr);
@@ -254,15 +298,85 @@ TEST_F(Tools, ReopensToolsInFolderOrderAndReusesAnUnloadedSlot) {
   EXPECT_EQ(site.ToolSetting("t3", "power"), "off");
 
   // t1 is opened next: slots 0 and 4 are taken, 1 is free and comes first.
-  site.install.WriteFile("datas\\nlist.txt", "t1\nt3\n");
-  PostMessageA(window, WM_USER + 158, 0, 0);
-  HWND tree = ToolTree(window);
-  ASSERT_TRUE(WaitFor([&] { return TreeCount(tree) == 3; }));
+  HWND tree = ShowToolList(window, "t1\nt3\n", 2);
+  ASSERT_NE(tree, nullptr);
   DoubleClickItem(tree, TreeChild(tree, 0));
   ASSERT_TRUE(WaitFor([&] { return FindWindowA(nullptr, "probe-1") != nullptr; }));
   DoubleClickItem(tree, TreeChild(tree, 1));
   ASSERT_TRUE(WaitFor([&] { return FindWindowA(nullptr, "probe-2") != nullptr; }))
       << "slot 2 is free since the empty folder opened nothing";
+}
+
+// Two tools closing at once both have their modules let go and their slots freed.
+TEST_F(Tools, ToolsClosingTogetherAreAllUnloaded) {
+  site.InstallTool("t0", "on");
+  site.InstallTool("t1", "on");
+  HWND window = Start();
+  ASSERT_NE(window, nullptr);
+  ASSERT_TRUE(WaitFor([&] { return FindWindowA(nullptr, "probe-0") && FindWindowA(nullptr, "probe-1"); }));
+  PostMessageA(FindWindowA(nullptr, "probe-0"), WM_CLOSE, 0, 0);
+  PostMessageA(FindWindowA(nullptr, "probe-1"), WM_CLOSE, 0, 0);
+  ASSERT_TRUE(WaitFor([&] {
+    return site.ProbeLog("t0").find("unloaded") != std::string::npos &&
+           site.ProbeLog("t1").find("unloaded") != std::string::npos;
+  })) << site.ProbeLog("t0") << site.ProbeLog("t1");
+  // Slot 0 is free again: the next tool opened takes it.
+  HWND tree = ShowToolList(window, "t1\n", 1);
+  ASSERT_NE(tree, nullptr);
+  DoubleClickItem(tree, TreeChild(tree, 0));
+  EXPECT_TRUE(WaitFor([&] { return FindWindowA(nullptr, "probe-0") != nullptr; }));
+}
+
+// A request naming the slot of a tool whose window still lives (a wrong pluginid) leaves
+// that tool loaded and working.
+TEST_F(Tools, UnloadRequestForALiveToolKeepsIt) {
+  site.InstallTool("t0", "on");
+  HWND window = Start();
+  ASSERT_NE(window, nullptr);
+  HWND tool = nullptr;
+  ASSERT_TRUE(WaitFor([&] { return (tool = FindWindowA(nullptr, "probe-0")) != nullptr; }));
+  site.install.SetSetting("pluginid", "0");
+  SendMessageA(window, WM_UNLOADPLUGIN, 0, 0);
+  EXPECT_FALSE(WaitFor([&] { return site.ProbeLog("t0").find("unloaded") != std::string::npos; }, 3500));
+  SetWindowPos(window, nullptr, 50, 60, 0, 0, SWP_NOSIZE | SWP_NOZORDER);
+  EXPECT_TRUE(WaitFor([&] { return site.ProbeLog("t0").find("moved") != std::string::npos; }));
+  EXPECT_TRUE(IsWindow(tool));
+}
+
+// Labels come from the network and name folders: one that would leave plugin\ (or name a
+// folder below another) is shown but neither downloaded nor opened. Nor is a module whose
+// run leaves its tool's folder.
+TEST_F(Tools, UnsafeLabelsAndModuleNamesOpenNothing) {
+  const char* labels[] = {"..\\..\\escaped", "sub\\tool", "C:tool", "tool."};
+  // What a launcher without the check left there would hide the fault.
+  RemoveDirectoryA(site.install.File("..\\escaped\\datas").c_str());
+  RemoveDirectoryA(site.install.File("..\\escaped").c_str());
+  std::string list;
+  for (const char* label : labels) list += std::string(label) + "\n";
+  site.install.WriteFile("datas\\nlist.txt", list);
+  site.server.SetFault("dow.txt", Fault::kNotFound);  // the catalogue keeps this list
+  site.InstallTool("t0", "on");
+  site.InstallTool("t1", "on");
+  CopyFileA((BuildBinDir() + "probe.dll").c_str(), site.install.File("probe.dll").c_str(), FALSE);
+  site.install.WriteFile("plugin\\t0\\datas\\data.ini", "[0]\r\nrun=..\\..\\probe.dll\r\npower=on\r\n");
+  HWND window = Start();
+  ASSERT_NE(window, nullptr);
+  // t1 opens in the same pass that refused t0's module.
+  ASSERT_TRUE(WaitFor([&] { return FindWindowA(nullptr, "probe-1") != nullptr; }));
+  EXPECT_EQ(FindWindowA(nullptr, "probe-0"), nullptr);
+  EXPECT_FALSE(Exists(site.install.File("probe.log")));
+
+  HWND tree = ToolTree(window);
+  ASSERT_TRUE(WaitFor([&] { return TreeCount(tree) == 5; }));
+  for (int i = 0; i < 4; ++i) {
+    DoubleClickItem(tree, TreeChild(tree, i));
+    EXPECT_FALSE(WaitFor([&] { return FindWindowA(nullptr, "下载对话框") != nullptr; }, 1500)) << labels[i];
+  }
+  EXPECT_FALSE(Exists(site.install.File("..\\escaped")));
+  EXPECT_FALSE(Exists(site.install.File("plugin\\sub")));
+  for (const std::string& request : site.server.Requests())
+    EXPECT_TRUE(request.find("tool") == std::string::npos && request.find("escaped") == std::string::npos) << request;
+  EXPECT_EQ(SendMessageA(window, WM_NULL, 0, 0), 0);
 }
 
 TEST_F(Tools, ToolsHearOfMovesAndResizes) {
@@ -286,10 +400,8 @@ TEST_F(Tools, TwentyFirstToolIsRefused) {
   HWND window = Start();
   ASSERT_NE(window, nullptr);
   ASSERT_TRUE(WaitFor([&] { return FindWindowA(nullptr, "probe-19") != nullptr; }));
-  site.install.WriteFile("datas\\nlist.txt", "t20\n");
-  PostMessageA(window, WM_USER + 158, 0, 0);
-  HWND tree = ToolTree(window);
-  ASSERT_TRUE(WaitFor([&] { return TreeCount(tree) == 2; }));
+  HWND tree = ShowToolList(window, "t20\n", 1);
+  ASSERT_NE(tree, nullptr);
   DoubleClickItem(tree, TreeChild(tree, 0));
   EXPECT_FALSE(WaitFor([&] { return site.ProbeLog("t20") != ""; }, 1500));
   EXPECT_EQ(site.ToolSetting("t20", "power"), "off");
@@ -323,7 +435,29 @@ TEST_F(Tools, ExampleToolsOpenTheirWindows) {
   PostMessageA(notes, WM_CLOSE, 0, 0);
   ASSERT_TRUE(WaitFor([&] { return !IsWindow(notes); }));
   EXPECT_EQ(site.ToolSetting("便签", "power"), "off");
-  EXPECT_TRUE(Exists(site.install.File("plugin\\便签\\datas\\notes.txt")));
+}
+
+// The notes tool saves while the user types and keeps what was typed when the launcher ends.
+TEST_F(Tools, NotesKeepWhatWasTyped) {
+  site.InstallTool("便签", "on", "notes.dll");
+  ASSERT_NE(Start(), nullptr);
+  HWND notes = nullptr;
+  ASSERT_TRUE(WaitFor([&] { return (notes = FindWindowA(nullptr, "便签")) != nullptr && IsWindowVisible(notes); }));
+  HWND edit = FindWindowExA(notes, nullptr, "Edit", nullptr);
+  ASSERT_NE(edit, nullptr);
+  const std::string saved = "plugin\\便签\\datas\\notes.txt";
+  for (char c : std::string("abc")) PostMessageA(edit, WM_CHAR, c, 1);
+  EXPECT_TRUE(WaitFor([&] { return site.install.ReadFile(saved) == "abc"; })) << site.install.ReadFile(saved);
+
+  // Typed just before the launcher ends, within the pause that would save it.
+  PostMessageA(edit, WM_CHAR, 'd', 1);
+  char text[16] = {};
+  ASSERT_TRUE(WaitFor([&] {
+    SendMessageA(edit, WM_GETTEXT, sizeof text, reinterpret_cast<LPARAM>(text));
+    return std::string(text) == "abcd";
+  }));
+  ASSERT_TRUE(CloseLauncher(launcher));
+  EXPECT_EQ(site.install.ReadFile(saved), "abcd");
 }
 
 }  // namespace

@@ -66,14 +66,20 @@ TEST_F(Updater, ReplacesItsOwnFile) {
   EXPECT_TRUE(WaitFor([&] { return Exists(site.install.File("quornix.exe.started")); }));
 }
 
-TEST_F(Updater, ShowsTheVersionInItsTitleIgnoresEnterAndEscAndCanBeClosed) {
+TEST_F(Updater, OpensCentredShowsTheVersionIgnoresEnterAndEscAndCanBeClosed) {
   site.site.WriteFile("web\\up.txt", kToken + "a.dll-3,");
   site.site.WriteFile("主程序\\a.dll", std::string(64 * 1024, 'n'));
   site.server.SetFault("a.dll", demo::Fault::kSlowBody);
   site.install.WriteFile("a.dll", "old");
   ASSERT_TRUE(updater.Start(site.install.Path(), "update.exe", "1.34"));
   HWND window = nullptr;
-  ASSERT_TRUE(WaitFor([&] { return (window = FindWindowA(nullptr, kUpdaterTitle)) != nullptr; }));
+  ASSERT_TRUE(WaitFor([&] { return (window = FindWindowA(nullptr, kUpdaterTitle)) != nullptr && IsWindowVisible(window); }));
+  // Centred on the work area, not at its corner over a task bar.
+  RECT work, r;
+  ASSERT_TRUE(SystemParametersInfoA(SPI_GETWORKAREA, 0, &work, 0));
+  GetWindowRect(window, &r);
+  EXPECT_NEAR(r.left - work.left, work.right - r.right, 1);
+  EXPECT_NEAR(r.top - work.top, work.bottom - r.bottom, 1);
   for (WPARAM key : {VK_RETURN, VK_ESCAPE}) PostMessageA(window, WM_KEYDOWN, key, 1);
   EXPECT_EQ(SendMessageA(window, WM_NULL, 0, 0), 0);
   EXPECT_FALSE(updater.WaitForExit(1000));
@@ -104,6 +110,39 @@ TEST_F(UpdateCheck, AnswerWithoutTheTokenNeverAsks) {
   ASSERT_NE(Start(), nullptr);
   ASSERT_TRUE(WaitFor([&] { return site.server.CountRequests("up.asp?ver=134") == 1; }));
   EXPECT_FALSE(WaitFor([&] { return FindWindowA(nullptr, "升级提示") != nullptr; }, 1500));
+}
+
+// True when a is above b in the z-order of top-level windows.
+bool Above(HWND a, HWND b) {
+  for (HWND w = GetTopWindow(nullptr); w; w = GetWindow(w, GW_HWNDNEXT)) {
+    if (w == a) return true;
+    if (w == b) return false;
+  }
+  return false;
+}
+
+// The question stays above the launcher and its tools, also above a tool opened after it.
+TEST_F(UpdateCheck, PromptStaysAboveTheTools) {
+  site.site.WriteFile("web\\up.txt", kToken);
+  site.InstallTool("时钟", "on", "clock.dll");
+  site.InstallTool("t1", "off");
+  site.install.WriteFile("datas\\nlist.txt", "t1\n");
+  HWND window = Start();
+  ASSERT_NE(window, nullptr);
+  HWND prompt = WaitForPrompt();
+  ASSERT_NE(prompt, nullptr);
+  HWND clock = nullptr;
+  ASSERT_TRUE(WaitFor([&] { return (clock = FindWindowA(nullptr, "时钟")) != nullptr && IsWindowVisible(clock); }));
+  HWND tree = ToolTree(window);
+  ASSERT_TRUE(WaitFor([&] { return TreeCount(tree) == 2; }));
+  DoubleClickItem(tree, TreeChild(tree, 0));
+  HWND tool = nullptr;
+  ASSERT_TRUE(WaitFor([&] { return (tool = FindWindowA("QuornixProbeTool", nullptr)) != nullptr; }));
+  EXPECT_TRUE(Above(prompt, clock));
+  EXPECT_TRUE(Above(prompt, tool));
+  EXPECT_TRUE(Above(prompt, window));
+  PostMessageA(prompt, WM_COMMAND, MAKEWPARAM(IDCANCEL, BN_CLICKED), 0);
+  EXPECT_TRUE(WaitFor([&] { return !IsWindow(prompt); }));
 }
 
 TEST_F(UpdateCheck, LaterChangesNothingAndUpgradeHandsOverToTheUpdater) {

@@ -144,6 +144,40 @@ TEST_F(UpdatePass, NamesLeavingTheProgramDirectoryAreRefused) {
   EXPECT_EQ(GetFileAttributesA(install.File("..\\evil.dll.New").c_str()), INVALID_FILE_ATTRIBUTES);
 }
 
+// A name that is another's temporary name (or another spelling of a name) makes the
+// whole list unsafe: nothing is fetched or replaced, and the row says why.
+TEST_F(UpdatePass, NamesMeetingTemporaryNamesInstallNothing) {
+  site.WriteFile("主程序\\a.dll", "new");
+  site.WriteFile("主程序\\a.dll.New", "wrong");
+  struct Case {
+    const char* answer;
+    const char* unsafe;
+  } cases[] = {
+      {"a.dll-3,a.dll.New-5,", "a.dll.New"},
+      {"a.dll.New-5,a.dll-3,", "a.dll.New"},
+      {"A.DLL.NEW-5,a.dll-3,", "A.DLL.NEW"},
+      {"a.dll-3,update.exe.old-1,", "update.exe.old"},
+      {"a.dll-3,A.dll-3,", "a.dll"},
+  };
+  for (const Case& c : cases) {
+    ListView_DeleteAllItems(list);
+    install.WriteFile("a.dll", "old");
+    Answer(kToken + c.answer);
+    size_t before = server.Requests().size();
+    Run();
+    EXPECT_EQ(install.ReadFile("a.dll"), "old") << c.answer;
+    EXPECT_EQ(server.Requests().size(), before + 1) << c.answer;  // the answer, no file
+    int unsafeRows = 0;
+    for (const Row& row : Rows()) {
+      bool unsafe = row.status == "文件名不安全";
+      unsafeRows += unsafe;
+      EXPECT_TRUE(unsafe || row.status == "下载失败") << c.answer << " " << row;
+      EXPECT_TRUE(!unsafe || row.name == c.unsafe) << c.answer << " " << row;
+    }
+    EXPECT_EQ(unsafeRows, 1) << c.answer;
+  }
+}
+
 TEST_F(UpdatePass, CutDownloadKeepsTheInstalledFile) {
   Answer(kToken + "a.dll-3,");
   site.WriteFile("主程序\\a.dll", std::string(8192, 'n'));

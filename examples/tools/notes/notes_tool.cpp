@@ -8,7 +8,14 @@
 namespace {
 
 const char kClass[] = "QuornixNotesTool";
+constexpr UINT_PTR kSaveTimer = 1;
+// Typing saves once the user pauses this long.
+constexpr UINT kSaveDelayMs = 500;
 HMODULE module = nullptr;
+// The text typed since the last save. Kept here, not only in the edit, so that it can
+// still be written when the module goes away after its window (or with the process).
+std::string unsavedText;
+bool unsaved = false;
 
 struct Notes {
   int slot;
@@ -30,11 +37,15 @@ void Load(HWND edit) {
   CloseHandle(file);
 }
 
-void Save(HWND edit) {
+std::string TextOf(HWND edit) {
   int length = GetWindowTextLengthA(edit);
   std::string text(length + 1, '\0');
   GetWindowTextA(edit, &text[0], length + 1);
   text.resize(length);
+  return text;
+}
+
+void Save(const std::string& text) {
   // Written beside and moved into place, so a crash never leaves half a note.
   std::string temp = NotesFile() + ".tmp";
   HANDLE file = CreateFileA(temp.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, 0, nullptr);
@@ -44,6 +55,18 @@ void Save(HWND edit) {
   CloseHandle(file);
   if (ok && written == text.size()) MoveFileExA(temp.c_str(), NotesFile().c_str(), MOVEFILE_REPLACE_EXISTING);
   else DeleteFileA(temp.c_str());
+}
+
+void SaveIfChanged() {
+  if (!unsaved) return;
+  Save(unsavedText);
+  unsaved = false;
+}
+
+void OnTextChanged(HWND window, HWND edit) {
+  unsavedText = TextOf(edit);
+  unsaved = true;
+  SetTimer(window, kSaveTimer, kSaveDelayMs, nullptr);
 }
 
 // Docked: the launcher's right edge, its top and its height.
@@ -65,11 +88,20 @@ LRESULT CALLBACK NotesProc(HWND window, UINT message, WPARAM wParam, LPARAM lPar
     case WM_HOSTSIZED:
       if (notes) Dock(window, notes->host);
       return 0;
+    case WM_COMMAND:
+      if (notes && HIWORD(wParam) == EN_CHANGE) OnTextChanged(window, notes->edit);
+      return 0;
+    case WM_TIMER:
+      KillTimer(window, kSaveTimer);
+      SaveIfChanged();
+      return 0;
     case WM_CLOSE:
-      if (notes) {
-        Save(notes->edit);
-        tool::Close(window, module, kClass, notes->slot, notes->host);
-      }
+      if (notes) tool::Close(window, module, kClass, notes->slot, notes->host);
+      return 0;
+    case WM_DESTROY:
+      // Also when the launcher ends and takes its tools' windows with it.
+      KillTimer(window, kSaveTimer);
+      SaveIfChanged();
       return 0;
     case WM_NCDESTROY:
       delete notes;
@@ -101,5 +133,7 @@ extern "C" __declspec(dllexport) HWND __cdecl fnPlug(int slot, HWND host) {
 
 BOOL WINAPI DllMain(HINSTANCE instance, DWORD reason, LPVOID) {
   if (reason == DLL_PROCESS_ATTACH) module = instance;
+  // Only plain file calls here: the window may be gone, and other threads with it.
+  if (reason == DLL_PROCESS_DETACH) SaveIfChanged();
   return TRUE;
 }
