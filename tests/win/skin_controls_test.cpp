@@ -21,6 +21,7 @@
 #include "skin/file/frame_fields.h"
 #include "skin/file/skin.h"
 #include "skin/file/skin_schema.h"
+#include "support/message_spy.h"
 #include "support/process_fixture.h"
 #include "support/test_skin.h"
 #include "support/wait.h"
@@ -33,6 +34,12 @@ using skin::ControlKind;
 using skin::ControlSkinner;
 using skin::FindSkinner;
 using skin::Skinner;
+using testing_support::ExpectedMessage;
+using testing_support::ExpectSequence;
+using testing_support::kPosted;
+using testing_support::kWParam;
+using testing_support::MessageLog;
+using testing_support::MessageSpy;
 using testing_support::WaitFor;
 
 constexpr COLORREF kProbeColor = RGB(1, 2, 3);
@@ -51,32 +58,6 @@ class ProbeSkinner : public ControlSkinner {
 };
 
 ControlSkinner* MakeProbe(const ControlKind& kind) { return new ProbeSkinner(kind); }
-
-// Messages that reached a control's own procedure (the spy sits below the skinner).
-struct Spy {
-  WNDPROC own = nullptr;
-  std::vector<UINT> messages;
-  int Count(UINT message) const {
-    int n = 0;
-    for (UINT m : messages) n += m == message;
-    return n;
-  }
-};
-std::vector<std::pair<HWND, Spy*>> spies;
-
-LRESULT CALLBACK SpyProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
-  for (auto& entry : spies)
-    if (entry.first == window) {
-      entry.second->messages.push_back(message);
-      return CallWindowProcA(entry.second->own, window, message, wParam, lParam);
-    }
-  return DefWindowProcA(window, message, wParam, lParam);
-}
-
-void Watch(HWND window, Spy* spy) {
-  spies.push_back({window, spy});
-  spy->own = reinterpret_cast<WNDPROC>(SetWindowLongPtrA(window, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(SpyProc)));
-}
 
 // The host window: keeps control id 1005 out of skinning, and destroys itself from
 // inside a message when asked.
@@ -159,7 +140,6 @@ class SkinControls : public ::testing::Test {
   }
   void TearDown() override {
     if (IsWindow(host)) DestroyWindow(host);
-    spies.clear();
     StopSkinEngine();
     EXPECT_EQ(Skinner::DeletedInUse(), 0);
   }
@@ -197,8 +177,14 @@ TEST_F(SkinControls, ParentKeepsAControlOutAndSubObjectsPlaceTheirControl) {
   HWND ok = Child("Button", BS_PUSHBUTTON, 1, 200, 150);
   HWND kept = Child("Button", BS_PUSHBUTTON, 1005, 200, 10);
   HWND sibling = Child("Button", BS_PUSHBUTTON, 1006, 200, 40);
+  MessageLog log;
+  log.Only({skin::WM_SKIN_QUERYSKIP});
+  MessageSpy parent(host, log, "parent");
   ASSERT_EQ(AttachWindowSkin(host, "Dialog"), 1);
 
+  // Each control asks its parent once, with its id.
+  EXPECT_EQ(log.Entries().size(), 3u);
+  for (WPARAM id : {1, 1005, 1006}) EXPECT_TRUE(log.Contains(skin::WM_SKIN_QUERYSKIP, id)) << id;
   EXPECT_EQ(FindSkinner(kept), nullptr);
   ASSERT_NE(FindSkinner(sibling), nullptr);
   ASSERT_NE(FindSkinner(ok), nullptr);
@@ -240,15 +226,25 @@ TEST_F(SkinControls, SkinFontsAreGivenAndGivenBackButNeverToProgressBars) {
   MakeHost();
   HWND button = Child("Button", BS_PUSHBUTTON, 1006, 200, 40);
   HWND bar = Child(PROGRESS_CLASSA, 0, 50, 10, 150);
-  Spy barSpy;
-  Watch(bar, &barSpy);
+  // Spies below the skinners: what reaches the controls' own procedures.
+  MessageLog barLog, buttonLog;
+  barLog.Only({WM_SETFONT});
+  buttonLog.Only({WM_GETFONT, WM_SETFONT});
+  MessageSpy barSpy(bar, barLog, "progress");
+  MessageSpy buttonSpy(button, buttonLog, "button");
   HFONT own = reinterpret_cast<HFONT>(SendMessageA(button, WM_GETFONT, 0, 0));
+  buttonLog.Clear();
   ASSERT_EQ(AttachWindowSkin(host, "Dialog"), 1);
   ASSERT_NE(FindSkinner(bar), nullptr);
 
   HFONT skinFont = SkinFontOf("button");
   ASSERT_NE(skinFont, nullptr);
-  EXPECT_TRUE(WaitFor([&] { return reinterpret_cast<HFONT>(SendMessageA(button, WM_GETFONT, 0, 0)) == skinFont; }));
+  EXPECT_TRUE(WaitFor([&] { return buttonLog.Contains(WM_SETFONT); }));
+  // The control's own font is read before the skin's is posted to it.
+  ExpectSequence(buttonLog,
+                 {{WM_GETFONT}, {WM_SETFONT, kPosted | kWParam, reinterpret_cast<WPARAM>(skinFont)}},
+                 "skin font given");
+  EXPECT_EQ(reinterpret_cast<HFONT>(SendMessageA(button, WM_GETFONT, 0, 0)), skinFont);
 
   // The second skin's push-button object has no skin font: the control's own comes back.
   ASSERT_EQ(OpenSkinFile(second.c_str()), 1);
@@ -256,12 +252,12 @@ TEST_F(SkinControls, SkinFontsAreGivenAndGivenBackButNeverToProgressBars) {
   ASSERT_EQ(OpenSkinFile(first.c_str()), 1);
   WaitFor([&] { return reinterpret_cast<HFONT>(SendMessageA(button, WM_GETFONT, 0, 0)) != own; }, 3000);
 
-  EXPECT_EQ(barSpy.Count(WM_SETFONT), 0);
+  ExpectSequence(barLog, {}, "no font for progress bars");
   // Detaching the frame gives every control back, own font included.
   ASSERT_EQ(DetachWindowSkin(host), 1);
   EXPECT_EQ(FindSkinner(button), nullptr);
   EXPECT_EQ(reinterpret_cast<HFONT>(SendMessageA(button, WM_GETFONT, 0, 0)), own);
-  EXPECT_EQ(barSpy.Count(WM_SETFONT), 0);
+  ExpectSequence(barLog, {}, "no font for progress bars, even given back");
   EXPECT_EQ(Skinner::LiveCount(), baseline);
 }
 
