@@ -1,6 +1,7 @@
 // Prints what skinned frames cost under the running system: a frame paint of a skinned
 // 800 x 600 window against one plain BitBlt of the same area, and RegionFromBitmap on a
-// 1024 x 768 image with a ragged key-coloured border against a BitBlt of that image.
+// 1024 x 768 image with a ragged key-coloured border against a BitBlt of that image,
+// and one skin piece drawn again against a BitBlt of its size.
 // It measures; it does not pass or fail.
 #include <windows.h>
 
@@ -63,6 +64,16 @@ int main() {
   double blit = BlitMilliseconds(200, windowDc, memory, 800, 600);
   std::printf("frame paint, 800 x 600 window: %.3f ms; plain BitBlt of 800 x 600: %.3f ms; ratio %.2f\n", frame, blit,
               frame / blit);
+  // One stretched piece drawn again and again, as controls and menus repaint item by item.
+  RECT strip = {0, 0, 200, 30};
+  SkinObject* frameObject = FindSkinObject("Dialog");
+  double piece = MillisecondsPerCall(2000, [&] {
+    DrawObjectImage(frameObject, "ACTIVEFRAME.MIDDLETOP", memory, &strip);
+    GdiFlush();
+  });
+  double pieceBlit = BlitMilliseconds(2000, memory, windowDc, 200, 30);
+  std::printf("stretched piece, 200 x 30: %.4f ms; plain BitBlt of 200 x 30: %.4f ms; ratio %.2f\n", piece, pieceBlit,
+              piece / pieceBlit);
   SelectObject(memory, old);
   DeleteObject(bitmap);
 

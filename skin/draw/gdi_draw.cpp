@@ -1,6 +1,8 @@
 #include "skin/draw/gdi_draw.h"
 
 #include <algorithm>
+#include <array>
+#include <functional>
 #include <cstdio>
 #include <cstring>
 #include <map>
@@ -20,33 +22,68 @@ const Image* FindImage(const skinfile::Skin& skin, const char* name) {
   return object && !object->image.empty() ? &object->image : nullptr;
 }
 
-// The drawn pieces of skins: one bitmap per piece (skin, image, source rectangle and
-// mode), holding the piece as last drawn, at its last target size. Controls and frames
-// repaint the same pieces at the same sizes, so most draws are one BitBlt.
+// The drawn pieces of skins: one bitmap per piece (skin, image, how it is cut and drawn,
+// keyed or not), holding the piece as last drawn, at its last target size. Controls and
+// frames repaint the same pieces at the same sizes, so most draws are one blit.
+enum PieceKind : int32_t { kPlainPiece, kKeyedPiece, kKeyedNinePart };
+
+// A cached piece: its pixels, and for keyed pieces the mask of its key-coloured pixels.
+struct DrawnPiece {
+  HBITMAP image;
+  HBITMAP mask;  // white where the key colour was (the image is black there); null: unkeyed
+  int width, height;
+};
+
 class PieceBitmaps {
  public:
-  // Draws the piece, making its bitmap when the size changed; false when it cannot.
-  bool Draw(HDC dc, const PixelRect& target, uint64_t skin, const Image& image, const PixelRect& source,
-            int32_t mode) {
-    int width = target.right - target.left, height = target.bottom - target.top;
-    Key key{skin, &image, source.left, source.top, source.right, source.bottom, mode};
+  struct Key {
+    uint64_t skin;
+    const Image* image;
+    std::array<int32_t, 9> shape;  // source rectangle, margins, mode: whatever decides the pixels
+    int32_t kind;                  // plain piece, keyed piece, keyed nine-part image
+    uint32_t key;
+    bool operator<(const Key& o) const {
+      return std::tie(skin, image, shape, kind, key) < std::tie(o.skin, o.image, o.shape, o.kind, o.key);
+    }
+  };
+
+  // Hands `use` the piece's bitmap at width x height, rendering it only when the size
+  // changed; false when it cannot be made.
+  bool Use(const Key& key, int width, int height, const std::function<Image()>& render,
+           const std::function<void(const DrawnPiece&)>& use) {
     std::lock_guard<std::mutex> guard(lock_);
     Entry& entry = entries_[key];
     if (!entry.bitmap || entry.width != width || entry.height != height) {
-      Image drawn = Render(image, source, mode, width, height);
+      Image drawn = render();
       if (drawn.empty()) {
         entries_.erase(key);
         return false;
       }
-      entry.bitmap.Reset(ImageToBitmap(drawn));
-      entry.width = drawn.width();
-      entry.height = drawn.height();
+      entry.width = width;
+      entry.height = height;
+      entry.drawnWidth = drawn.width();
+      entry.drawnHeight = drawn.height();
+      if (key.kind == kPlainPiece) {
+        entry.bitmap.Reset(ImageToBitmap(drawn));
+        entry.mask.Reset();
+      } else {
+        // Keyed: the mask keeps the destination where the key is; the image is black there.
+        Image mask(drawn.width(), drawn.height(), 0);
+        uint32_t rgb = key.key & 0xFFFFFF;
+        rgb = (rgb & 0xFF) << 16 | (rgb & 0xFF00) | (rgb >> 16 & 0xFF);
+        for (int y = 0; y < drawn.height(); ++y)
+          for (int x = 0; x < drawn.width(); ++x)
+            if ((drawn.at(x, y) & 0xFFFFFF) == rgb) {
+              drawn.at(x, y) = 0;
+              mask.at(x, y) = 0xFFFFFF;
+            }
+        entry.bitmap.Reset(ImageToBitmap(drawn));
+        entry.mask.Reset(ImageToBitmap(mask));
+      }
       if (entries_.size() > kMaxEntries) Trim(key);
     }
-    if (!entry.bitmap) return false;
-    MemoryDc memory(dc);
-    SelectGuard select(memory.get(), entry.bitmap.get());
-    BitBlt(dc, target.left, target.top, entry.width, entry.height, memory.get(), 0, 0, SRCCOPY);
+    if (!entry.bitmap || (key.kind != kPlainPiece && !entry.mask)) return false;
+    use(DrawnPiece{entry.bitmap.get(), entry.mask.get(), entry.drawnWidth, entry.drawnHeight});
     return true;
   }
 
@@ -57,28 +94,13 @@ class PieceBitmaps {
   }
 
  private:
-  struct Key {
-    uint64_t skin;
-    const Image* image;
-    int left, top, right, bottom, mode;
-    bool operator<(const Key& o) const {
-      return std::tie(skin, image, left, top, right, bottom, mode) <
-             std::tie(o.skin, o.image, o.left, o.top, o.right, o.bottom, o.mode);
-    }
-  };
   struct Entry {
     OwnedBitmap bitmap;
-    int width = 0, height = 0;
+    OwnedBitmap mask;
+    int width = 0, height = 0;  // the target size it was drawn for
+    int drawnWidth = 0, drawnHeight = 0;  // what was drawn: a copied piece may be smaller
   };
   static constexpr size_t kMaxEntries = 2048;
-
-  static Image Render(const Image& image, const PixelRect& source, int32_t mode, int width, int height) {
-    Image crop = image.Crop(source.left, source.top, source.right, source.bottom);
-    if (crop.empty()) return Image();
-    if (mode == kCopy) return crop.Crop(0, 0, width, height);
-    if (mode == kTile) return crop.Tile(width, height);
-    return crop.Stretch(width, height);
-  }
 
   // Keeps the cache bounded: everything but the entry in use goes.
   void Trim(const Key& keep) {
@@ -95,12 +117,39 @@ PieceBitmaps& Pieces() {
   return *pieces;
 }
 
+// The piece's source rectangle at its size: copied, tiled or stretched.
+Image RenderPiece(const Image& image, const PixelRect& source, int32_t mode, int width, int height) {
+  Image crop = image.Crop(source.left, source.top, source.right, source.bottom);
+  if (crop.empty()) return Image();
+  if (mode == kCopy) return crop.Crop(0, 0, width, height);
+  if (mode == kTile) return crop.Tile(width, height);
+  return crop.Stretch(width, height);
+}
+
+void BlitBitmap(HDC dc, int x, int y, int width, int height, HBITMAP bitmap, DWORD operation) {
+  MemoryDc memory(dc);
+  SelectGuard select(memory.get(), bitmap);
+  BitBlt(dc, x, y, width, height, memory.get(), 0, 0, operation);
+}
+
+// A keyed piece over what the destination holds: cleared through the mask, then painted.
+void BlitKeyed(HDC dc, int x, int y, const DrawnPiece& drawn) {
+  BlitBitmap(dc, x, y, drawn.width, drawn.height, drawn.mask, SRCAND);
+  BlitBitmap(dc, x, y, drawn.width, drawn.height, drawn.image, SRCPAINT);
+}
+
 // One piece drawn straight to the device context by its mode.
 void DrawPieceOn(HDC dc, const PixelRect& target, uint64_t skin, const Image* image, const PixelRect& source,
                  int32_t mode, COLORREF fill, bool fillMissing) {
   if (target.right <= target.left || target.bottom <= target.top) return;
-  bool drawn = image && source.right > source.left && source.bottom > source.top &&
-               Pieces().Draw(dc, target, skin, *image, source, mode);
+  int width = target.right - target.left, height = target.bottom - target.top;
+  PieceBitmaps::Key key{skin, image, {source.left, source.top, source.right, source.bottom, mode}, kPlainPiece, 0};
+  bool drawn =
+      image && source.right > source.left && source.bottom > source.top &&
+      Pieces().Use(key, width, height, [&] { return RenderPiece(*image, source, mode, width, height); },
+                   [&](const DrawnPiece& drawn) {
+                     BlitBitmap(dc, target.left, target.top, drawn.width, drawn.height, drawn.image, SRCCOPY);
+                   });
   if (!drawn && fillMissing) FillSolid(dc, RECT{target.left, target.top, target.right, target.bottom}, fill);
 }
 
@@ -197,22 +246,40 @@ void DrawImagePieceKeyed(HDC dc, const RECT& target, const skinfile::ImagePiece&
                          COLORREF key) {
   int width = target.right - target.left, height = target.bottom - target.top;
   if (width <= 0 || height <= 0) return;
-  Image canvas(width, height, KeyPixel(key));
-  DrawPiece(canvas, {0, 0, width, height}, FindImage(skin, p.image), {p.left, p.top, p.right, p.bottom}, p.mode, true,
-            KeyPixel(key));
-  OwnedBitmap bitmap(ImageToBitmap(canvas));
-  BlitTransparent(dc, target.left, target.top, width, height, bitmap.get(), 0, 0, key);
+  const Image* image = FindImage(skin, p.image);
+  PieceBitmaps::Key cacheKey{skin.generation(), image, {p.left, p.top, p.right, p.bottom, p.mode}, kKeyedPiece, key};
+  Pieces().Use(
+      cacheKey, width, height,
+      [&] {
+        Image canvas(width, height, KeyPixel(key));
+        DrawPiece(canvas, {0, 0, width, height}, image, {p.left, p.top, p.right, p.bottom}, p.mode, true,
+                  KeyPixel(key));
+        return canvas;
+      },
+      [&](const DrawnPiece& drawn) { BlitKeyed(dc, target.left, target.top, drawn); });
 }
 
 void DrawNinePartKeyed(HDC dc, const RECT& target, const skinfile::NinePart& n, const skinfile::Skin& skin,
                        COLORREF key) {
   int width = target.right - target.left, height = target.bottom - target.top;
   if (width <= 0 || height <= 0) return;
-  Image canvas(width, height, KeyPixel(key));
-  skindraw::DrawNinePart(canvas, {0, 0, width, height}, FindImage(skin, n.image), {n.left, n.top, n.right, n.bottom},
-                         {n.marginLeft, n.marginTop, n.marginRight, n.marginBottom}, n.mode, true, KeyPixel(key));
-  OwnedBitmap bitmap(ImageToBitmap(canvas));
-  BlitTransparent(dc, target.left, target.top, width, height, bitmap.get(), 0, 0, key);
+  const Image* image = FindImage(skin, n.image);
+  PieceBitmaps::Key cacheKey{skin.generation(),
+                             image,
+                             {n.left, n.top, n.right, n.bottom, n.marginLeft, n.marginTop, n.marginRight,
+                              n.marginBottom, n.mode},
+                             kKeyedNinePart,
+                             key};
+  Pieces().Use(
+      cacheKey, width, height,
+      [&] {
+        Image canvas(width, height, KeyPixel(key));
+        skindraw::DrawNinePart(canvas, {0, 0, width, height}, image, {n.left, n.top, n.right, n.bottom},
+                               {n.marginLeft, n.marginTop, n.marginRight, n.marginBottom}, n.mode, true,
+                               KeyPixel(key));
+        return canvas;
+      },
+      [&](const DrawnPiece& drawn) { BlitKeyed(dc, target.left, target.top, drawn); });
 }
 
 void StretchBlitTransparent(HDC dest, int x, int y, int width, int height, HDC source, int sourceX, int sourceY,

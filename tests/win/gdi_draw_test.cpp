@@ -97,6 +97,30 @@ TEST_F(GdiDraw, KeyedDrawingLeavesKeyPixelsAlone) {
   EXPECT_EQ(other.at(1, 1), 0xFF040506u);
 }
 
+// Pieces are kept drawn between paints: a second paint over another background, and a
+// paint after the skin's image changed, show what they must.
+TEST_F(GdiDraw, KeptPiecesFollowTheBackgroundAndTheSkin) {
+  for (COLORREF background : {RGB(1, 2, 3), RGB(7, 8, 9)}) {
+    Canvas canvas(4, 4, background);
+    DrawImagePieceKeyed(canvas.dc(), RECT{0, 0, 4, 4}, Piece("pic", 2), skin, RGB(255, 0, 255));
+    EXPECT_EQ(canvas.at(0, 0), kRed);
+    EXPECT_EQ(canvas.at(3, 3), 0xFF000000u | GetRValue(background) << 16 | GetGValue(background) << 8 |
+                                   GetBValue(background));
+  }
+  Canvas before(4, 4, RGB(0, 0, 0));
+  DrawImagePiece(before.dc(), RECT{0, 0, 4, 4}, Piece("pic", 2), skin, 0, false);
+  EXPECT_EQ(before.at(0, 0), kRed);
+  auto blue = skinfile::SkinObject::Create(skinfile::kImageType, {});
+  blue->SetName("pic");
+  blue->image = Image(2, 2, kBlue);
+  skin.Put(std::move(blue));
+  Canvas after(4, 4, RGB(0, 0, 0));
+  DrawImagePiece(after.dc(), RECT{0, 0, 4, 4}, Piece("pic", 2), skin, 0, false);
+  EXPECT_EQ(after.at(0, 0), kBlue);
+  DrawImagePieceKeyed(after.dc(), RECT{0, 0, 4, 4}, Piece("pic", 2), skin, RGB(255, 0, 255));
+  EXPECT_EQ(after.at(3, 3), kBlue);
+}
+
 TEST_F(GdiDraw, NinePartFrameKeepsTheCentre) {
   auto object = skinfile::SkinObject::Create(skinfile::kImageType, {});
   object->SetName("frame");
