@@ -49,11 +49,12 @@ class ProbeSkinner : public ControlSkinner {
  public:
   using ControlSkinner::ControlSkinner;
   static inline bool throwOnPaint = false;
+  static inline bool seeThrough = false;
   void Paint(HDC dc) override {
     if (throwOnPaint) throw std::bad_alloc();
     RECT r;
     GetClientRect(Handle(), &r);
-    skindraw::FillSolid(dc, r, kProbeColor);
+    if (!seeThrough || !PaintParentBackground(dc)) skindraw::FillSolid(dc, r, kProbeColor);
   }
 };
 
@@ -276,6 +277,35 @@ TEST_F(SkinControls, AnExceptionInASkinnerNeverReachesTheHost) {
   char text[16] = {};
   GetWindowTextA(button, text, sizeof text);
   EXPECT_STREQ(text, "still");
+}
+
+TEST_F(SkinControls, SeeThroughControlsShowTheirParentsBackgroundAndTrackTheMouse) {
+  skin::ScopedControlFactory buttons(skin::kPushButtonType, &MakeProbe);
+  MakeHost();
+  HWND button = Child("Button", BS_PUSHBUTTON, 1006, 200, 40);
+  ASSERT_EQ(AttachWindowSkin(host, "Dialog"), 1);
+  auto* skinner = static_cast<ControlSkinner*>(FindSkinner(button));
+  ASSERT_NE(skinner, nullptr);
+  ProbeSkinner::seeThrough = true;
+  // The frame's client is filled with its fill colour; the control shows that, not its own.
+  POINT inside = {5, 5};
+  ClientToScreen(button, &inside);
+  HDC screen = GetDC(nullptr);
+  EXPECT_TRUE(WaitFor([&] {
+    RedrawWindow(button, nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW);
+    return GetPixel(screen, inside.x, inside.y) == testing_support::kFill;
+  }, 5000));
+  ReleaseDC(nullptr, screen);
+  ProbeSkinner::seeThrough = false;
+  // Erasing is left to the paint; hover is tracked until the mouse leaves.
+  HDC dc = GetDC(button);
+  EXPECT_EQ(SendMessageA(button, WM_ERASEBKGND, reinterpret_cast<WPARAM>(dc), 0), 1);
+  ReleaseDC(button, dc);
+  EXPECT_FALSE(skinner->Hovered());
+  SendMessageA(button, WM_MOUSEMOVE, 0, MAKELPARAM(5, 5));
+  EXPECT_TRUE(skinner->Hovered());
+  SendMessageA(button, WM_MOUSELEAVE, 0, 0);
+  EXPECT_FALSE(skinner->Hovered());
 }
 
 // A host that destroys its window from inside a message the skinner passed on: the
