@@ -2,11 +2,13 @@
 
 #include <map>
 
-#include "skin/core/object_types.h"
+#include "skin/file/object_types.h"
 
 namespace skin {
 
 namespace {
+
+using namespace skinfile;  // the object types
 
 constexpr uint32_t kOwnerDrawButton = 0xB;
 constexpr uint32_t kSimpleStatic = 0xB, kOwnerDrawStatic = 0xD;
@@ -48,7 +50,7 @@ const std::map<std::string, int>& ClassTable() {
     t.erase("AfxControlBar");  // only its suffixed names are classes
     for (const char* version : {"42", "70"})
       for (const char* suffix : {"", "d", "u", "ud", "s", "sd", "su", "sud"})
-        t[std::string("AfxControlBar") + version + suffix] = kControlBarType;
+        t[std::string("AfxControlBar") + version + suffix] = skinfile::kControlBarType;
     return t;
   }();
   return table;
@@ -64,7 +66,7 @@ std::string ButtonLookupName(uint32_t style) {
 }
 
 int WindowKind(const std::string& className, uint32_t style, uint32_t parentStyle) {
-  if (className == "ComboLBox") return (parentStyle & 1) && (parentStyle & 3) != 3 ? kListBoxType : 0;
+  if (className == "ComboLBox") return (parentStyle & 1) && (parentStyle & 3) != 3 ? skinfile::kListBoxType : 0;
   std::string name = className == "Button" ? ButtonLookupName(style) : className;
   auto it = ClassTable().find(name);
   return it == ClassTable().end() ? 0 : it->second;

@@ -2,7 +2,7 @@
 
 #include <atomic>
 
-#include "skin/core/object_types.h"
+#include "skin/file/object_types.h"
 #include "skin/core/skin_errors.h"
 #include "skin/core/window_registry.h"
 
@@ -42,7 +42,7 @@ void Skinner::Bind(const SkinRef& skin, const skinfile::SkinObject* object) {
 
 const skinfile::Skin& Skinner::Skin() const { return skin_.skin ? *skin_.skin : EmptySkin(); }
 
-const skinfile::SkinObject* Skinner::TipStyleObject() const { return Skin().FindObjectByType(kTooltipType); }
+const skinfile::SkinObject* Skinner::TipStyleObject() const { return Skin().FindObjectByType(skinfile::kTooltipType); }
 
 bool Skinner::Attach(HWND window) {
   window_ = window;

@@ -14,6 +14,7 @@
 #include <cstdint>
 #include <string>
 
+#include "skin/file/object_types.h"
 #include "skin/file/skin_object.h"
 
 namespace skinfile {
@@ -36,8 +37,6 @@ enum ButtonAction : int32_t {
 // How a frame area's region goes into the window's region.
 enum RegionCombine : int32_t { kCombineAnd = 0, kCombineDiff = 1, kCombineOr = 2, kCombineXor = 3, kCombineReplace = 4 };
 
-constexpr int32_t kFrameButtonType = 3;
-constexpr int32_t kFrameAreaType = 38;
 
 // Offsets into the object's values; -1 when the object has no frame prefix.
 int32_t FramePieceOffset(const SkinObject& o, bool active, int part);
@@ -71,7 +70,6 @@ struct AreaFields {
 
 // Shaped window (type 2): its image piece, then two reserved rectangles, the alpha
 // value (255 opaque), the colour key of a translucent window and the taskbar flag.
-constexpr int32_t kShapedWindowType = 2;
 struct ShapedFields {
   int32_t pieceOffset = -1;
   uint8_t alpha = 255;

@@ -249,7 +249,7 @@ void TerminateTexts(SkinObject& o) {
 
 void ReadRecord(SkinObject& object, ByteReader& in, int revision, const SystemColors& colors, int depth,
                 std::vector<int32_t>* unknown) {
-  if (object.Type() == 4 && revision < 7) ReadOldPushButton(object, in, revision, colors, depth, unknown);
+  if (object.Type() == kPushButtonType && revision < 7) ReadOldPushButton(object, in, revision, colors, depth, unknown);
   else ReadFields(object, in, revision, colors, depth, unknown);
   ApplyRevisionRules(object, revision, colors);
   TerminateTexts(object);

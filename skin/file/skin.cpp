@@ -96,7 +96,7 @@ bool Skin::LoadMemory(const uint8_t* data, size_t size) {
 }
 
 void Skin::Transparency(uint32_t* color, bool* enabled) const {
-  const SkinObject* info = FindObjectByType(25);
+  const SkinObject* info = FindObjectByType(kSkinInfoType);
   *color = info ? info->Get<uint32_t>(kColorCOffset) : 0xFF00FF;
   *enabled = info && info->Get<int32_t>(info->OffsetOf("USETRANSPARENTCOLOR")) != 0;
 }

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "skin/file/object_types.h"
 #include "skin/file/value_types.h"
 
 namespace skinfile {
@@ -60,8 +61,6 @@ constexpr int32_t kCommonPrefixSize = 138;
 // The control prefix follows it directly in the buffer.
 constexpr int32_t kControlFontOffset = kCommonPrefixSize;
 
-constexpr int32_t kImageType = 18;
-constexpr int32_t kPlainType = 19;
 constexpr int32_t kMenuBarType = -1;  // the object embedded in type 1
 
 // Edit, list box, IP address, list view and rich edit: their colours of revisions up to

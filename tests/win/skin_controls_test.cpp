@@ -13,7 +13,7 @@
 
 #include "skin/controls/control_factory.h"
 #include "skin/core/engine_state.h"
-#include "skin/core/object_types.h"
+#include "skin/file/object_types.h"
 #include "skin/core/skinner.h"
 #include "skin/core/window_registry.h"
 #include "skin/draw/gdi_draw.h"
@@ -95,7 +95,7 @@ std::string WriteControlSkin(const testing_support::ScratchProgramDir& dir, cons
   std::string base = testing_support::WriteSkin(dir, (std::string("base-") + file).c_str(), "Dialog", false);
   Skin skin;
   EXPECT_TRUE(skin.LoadFile(base));
-  auto frame = SkinObject::Create(skin::kFrameWindowType, {});
+  auto frame = SkinObject::Create(skinfile::kFrameWindowType, {});
   // Copy the frame: its fields and its sub-objects, then add ours.
   const SkinObject* loaded = skin.FindObject("Dialog");
   frame->values() = loaded->values();
@@ -109,14 +109,14 @@ std::string WriteControlSkin(const testing_support::ScratchProgramDir& dir, cons
   WriteElement(*sys, {{4, 8, 18, 22}, 0, 0, 0, "sys"});
   WriteButton(*sys, kSystemMenu, 0);
   frame->AddSubObject(std::move(sys));
-  auto ok = ControlObject(skin::kPushButtonType, "ok", false, -11);
+  auto ok = ControlObject(skinfile::kPushButtonType, "ok", false, -11);
   ok->SetProperty("CONTROLID", &One, 4);
   ok->SetProperty("AUTOPLACE", &One, 4);
   ok->Put(kPlacementOffset, okPlace);
   frame->AddSubObject(std::move(ok));
   skin.Put(std::move(frame));
-  skin.Put(ControlObject(skin::kPushButtonType, "button", buttonFont, -20));
-  skin.Put(ControlObject(skin::kProgressBarType, "progress", true, -20));
+  skin.Put(ControlObject(skinfile::kPushButtonType, "button", buttonFont, -20));
+  skin.Put(ControlObject(skinfile::kProgressBarType, "progress", true, -20));
   std::vector<uint8_t> bytes = skin.Save();
   dir.WriteFile(file, std::string(bytes.begin(), bytes.end()));
   return dir.File(file);
@@ -173,7 +173,7 @@ class SkinControls : public ::testing::Test {
 };
 
 TEST_F(SkinControls, ParentKeepsAControlOutAndSubObjectsPlaceTheirControl) {
-  skin::ScopedControlFactory buttons(skin::kPushButtonType, &MakeProbe);
+  skin::ScopedControlFactory buttons(skinfile::kPushButtonType, &MakeProbe);
   MakeHost();
   HWND ok = Child("Button", BS_PUSHBUTTON, 1, 200, 150);
   HWND kept = Child("Button", BS_PUSHBUTTON, 1005, 200, 10);
@@ -222,8 +222,8 @@ TEST_F(SkinControls, ParentKeepsAControlOutAndSubObjectsPlaceTheirControl) {
 }
 
 TEST_F(SkinControls, SkinFontsAreGivenAndGivenBackButNeverToProgressBars) {
-  skin::ScopedControlFactory buttons(skin::kPushButtonType, &MakeProbe);
-  skin::ScopedControlFactory progress(skin::kProgressBarType, &MakeProbe);
+  skin::ScopedControlFactory buttons(skinfile::kPushButtonType, &MakeProbe);
+  skin::ScopedControlFactory progress(skinfile::kProgressBarType, &MakeProbe);
   MakeHost();
   HWND button = Child("Button", BS_PUSHBUTTON, 1006, 200, 40);
   HWND bar = Child(PROGRESS_CLASSA, 0, 50, 10, 150);
@@ -263,7 +263,7 @@ TEST_F(SkinControls, SkinFontsAreGivenAndGivenBackButNeverToProgressBars) {
 }
 
 TEST_F(SkinControls, AnExceptionInASkinnerNeverReachesTheHost) {
-  skin::ScopedControlFactory buttons(skin::kPushButtonType, &MakeProbe);
+  skin::ScopedControlFactory buttons(skinfile::kPushButtonType, &MakeProbe);
   MakeHost();
   HWND button = Child("Button", BS_PUSHBUTTON, 1006, 200, 40);
   ASSERT_EQ(AttachWindowSkin(host, "Dialog"), 1);
@@ -280,7 +280,7 @@ TEST_F(SkinControls, AnExceptionInASkinnerNeverReachesTheHost) {
 }
 
 TEST_F(SkinControls, SeeThroughControlsShowTheirParentsBackgroundAndTrackTheMouse) {
-  skin::ScopedControlFactory buttons(skin::kPushButtonType, &MakeProbe);
+  skin::ScopedControlFactory buttons(skinfile::kPushButtonType, &MakeProbe);
   MakeHost();
   HWND button = Child("Button", BS_PUSHBUTTON, 1006, 200, 40);
   ASSERT_EQ(AttachWindowSkin(host, "Dialog"), 1);

@@ -1,8 +1,9 @@
 #pragma once
 // The skin object types: the kind of window (or part of one) an object skins.
+// Portable: every layer of the engine names types by these.
 #include <cstdint>
 
-namespace skin {
+namespace skinfile {
 
 enum ObjectType : int32_t {
   kFrameWindowType = 1,  // frame window with menu bar
@@ -45,4 +46,4 @@ enum ObjectType : int32_t {
   kCustomControlType = 100,
 };
 
-}  // namespace skin
+}  // namespace skinfile
