@@ -66,6 +66,44 @@ TEST_F(Updater, ReplacesItsOwnFile) {
   EXPECT_TRUE(WaitFor([&] { return Exists(site.install.File("quornix.exe.started")); }));
 }
 
+// The launcher that handed over may still be ending: its file is replaced only after it
+// has gone, and the new one is what starts again.
+TEST_F(Updater, WaitsForTheLauncherToEndBeforeReplacingIt) {
+  std::string probe = site.install.ReadFile("quornix.exe");
+  std::string next = probe + "next version";  // trailing bytes: the same program, another file
+  site.site.WriteFile("web\\up.txt", kToken + "quornix.exe-9,");
+  site.site.WriteFile("主程序\\quornix.exe", next);
+  site.install.WriteFile("quornix.exe.linger", "");
+  ChildProcess launcher;
+  ASSERT_TRUE(launcher.Start(site.install.Path(), "quornix.exe"));
+  ASSERT_TRUE(WaitFor([&] { return Exists(site.install.File("quornix.exe.started")); }));
+  DeleteFileA(site.install.File("quornix.exe.started").c_str());
+
+  ASSERT_TRUE(updater.Start(site.install.Path(), "update.exe", "1.34"));
+  ASSERT_TRUE(WaitFor([&] { return Exists(site.install.File("quornix.exe.New")); }));
+  EXPECT_FALSE(updater.WaitForExit(1500)) << "replaced while the launcher still ran";
+  EXPECT_EQ(site.install.ReadFile("quornix.exe"), probe);
+
+  DeleteFileA(site.install.File("quornix.exe.linger").c_str());
+  ASSERT_TRUE(launcher.WaitForExit(20000));
+  ASSERT_TRUE(updater.WaitForExit(60000));
+  EXPECT_EQ(site.install.ReadFile("quornix.exe"), next);
+  EXPECT_TRUE(WaitFor([&] { return Exists(site.install.File("quornix.exe.started")); }));
+}
+
+// A server that takes the query and never answers: the updater gives up, says so in its
+// window and starts the launcher again.
+TEST_F(Updater, GivesUpOnAQueryThatGetsNoAnswer) {
+  site.server.SetFault("web/up.asp", demo::Fault::kNoAnswer);
+  site.install.WriteFile("a.dll", "old");
+  ASSERT_TRUE(updater.Start(site.install.Path(), "update.exe", "1.34"));
+  ASSERT_TRUE(WaitFor([&] { return FindWindowA(nullptr, kUpdaterTitle) != nullptr; }));
+  EXPECT_TRUE(WaitFor([&] { return FindWindowA(nullptr, "自动升级程序-无法读取升级列表,程序未改动") != nullptr; }, 45000));
+  ASSERT_TRUE(updater.WaitForExit(20000));
+  EXPECT_TRUE(WaitFor([&] { return Exists(site.install.File("quornix.exe.started")); }));
+  EXPECT_EQ(site.install.ReadFile("a.dll"), "old");
+}
+
 TEST_F(Updater, ShowsTheVersionInItsTitleIgnoresEnterAndEscAndCanBeClosed) {
   site.site.WriteFile("web\\up.txt", kToken + "a.dll-3,");
   site.site.WriteFile("主程序\\a.dll", std::string(64 * 1024, 'n'));
@@ -106,9 +144,8 @@ TEST_F(UpdateCheck, AnswerWithoutTheTokenNeverAsks) {
   EXPECT_FALSE(WaitFor([&] { return FindWindowA(nullptr, "升级提示") != nullptr; }, 1500));
 }
 
-TEST_F(UpdateCheck, LaterChangesNothingAndUpgradeHandsOverToTheUpdater) {
+TEST_F(UpdateCheck, LaterChangesNothing) {
   site.site.WriteFile("web\\up.txt", "<html>" + kToken + "</html>");
-  site.install.SetSetting("exit", "1");  // the hand-off's close request then ends the launcher
   HWND window = Start();
   ASSERT_NE(window, nullptr);
   HWND prompt = WaitForPrompt();
@@ -122,16 +159,32 @@ TEST_F(UpdateCheck, LaterChangesNothingAndUpgradeHandsOverToTheUpdater) {
   char caption[256] = {};
   GetWindowTextA(window, caption, sizeof caption);
   EXPECT_STREQ(caption, "Vardeko工具2010");
-  Restart();
+}
 
-  window = Start();
-  ASSERT_NE(window, nullptr);
-  prompt = WaitForPrompt();
-  ASSERT_NE(prompt, nullptr);
-  PostMessageA(prompt, WM_COMMAND, MAKEWPARAM(IDOK, BN_CLICKED), 0);
-  ASSERT_TRUE(WaitFor([&] { return Exists(site.install.File("update.exe.started")); }, 20000));
-  EXPECT_EQ(site.install.ReadFile("update.exe.started"), "update.exe 1.34|0|1");
-  EXPECT_TRUE(launcher.WaitForExit(20000)) << "the launcher closes after the hand-off";
+// The hand-off ends the launcher whatever its close button does: hiding it to the tray
+// would keep its file in use and its window in the way of the restarted launcher.
+TEST_F(UpdateCheck, UpgradeHandsOverToTheUpdaterAndEndsTheLauncher) {
+  struct Case {
+    const char* key;
+    const char* value;
+  } cases[] = {{"exit", nullptr}, {"option", "0"}, {"exit", "1"}};
+  site.site.WriteFile("web\\up.txt", "<html>" + kToken + "</html>");
+  for (const Case& c : cases) {
+    std::string what = std::string(c.key) + "=" + (c.value ? c.value : "(none)");
+    site.install.SetSetting(c.key, c.value);
+    DeleteFileA(site.install.File("update.exe.started").c_str());
+    HWND window = Start();
+    ASSERT_NE(window, nullptr) << what;
+    HWND prompt = WaitForPrompt();
+    ASSERT_NE(prompt, nullptr) << what;
+    PostMessageA(prompt, WM_COMMAND, MAKEWPARAM(IDOK, BN_CLICKED), 0);
+    ASSERT_TRUE(WaitFor([&] { return Exists(site.install.File("update.exe.started")); }, 20000)) << what;
+    EXPECT_EQ(site.install.ReadFile("update.exe.started"), "update.exe 1.34|0|1");
+    EXPECT_TRUE(launcher.WaitForExit(20000)) << what << ": the launcher did not end";
+    EXPECT_EQ(FindWindowA(nullptr, "设置 当按下关闭按钮时"), nullptr);
+    if (launcher.Running()) Restart();
+    site.install.SetSetting(c.key, nullptr);
+  }
 }
 
 }  // namespace
