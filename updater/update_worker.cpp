@@ -123,7 +123,7 @@ UpdateOutcome RunUpdate(const UpdateTarget& target, HWND list, HWND progress) {
   for (const std::string& name : names) paths.push_back(target.programDir + name);
   SetProgress(progress, 0);
   bool renewed = DownloadAll(target, names, list, progress);
-  if (renewed) {
+  if (renewed && !paths.empty()) {
     // The launcher that handed over may still be ending; its file is not replaced under it.
     WaitForProgramToEnd(target.programDir + "quornix.exe", kLauncherExitTimeoutMs);
     renewed = ReplaceAll(paths, list, progress);

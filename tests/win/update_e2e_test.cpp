@@ -46,7 +46,7 @@ TEST_F(Updater, RenewsTheFilesAndStartsTheLauncherHidden) {
   EXPECT_EQ(site.install.ReadFile("quornix.exe.started"), "quornix.exe|0|1");  // SW_HIDE, STARTF_USESHOWWINDOW
 }
 
-TEST_F(Updater, UnreachableServerRestartsTheLauncherAtOnce) {
+TEST_F(Updater, UnreachableServerRestartsTheLauncher) {
   site.install.WriteFile("server.ini", "[server]\r\nhost=127.0.0.1:9\r\n");
   ASSERT_TRUE(updater.Start(site.install.Path(), "update.exe", "1.34"));
   DWORD code = 99;
