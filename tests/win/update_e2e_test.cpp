@@ -187,4 +187,22 @@ TEST_F(UpdateCheck, UpgradeHandsOverToTheUpdaterAndEndsTheLauncher) {
   }
 }
 
+// With the default close setting the whole road: the launcher hands over and ends, the
+// updater renews quornix.exe and starts the new one.
+TEST_F(UpdateCheck, AnUpdateTakesEffect) {
+  const std::string next = BuildBinDir() + "cmdline_probe.exe";
+  CopyFileA((BuildBinDir() + "update.exe").c_str(), site.site.File("主程序\\update.exe").c_str(), FALSE);
+  CopyFileA(next.c_str(), site.site.File("主程序\\quornix.exe").c_str(), FALSE);
+  site.site.WriteFile("web\\up.txt", kToken + "quornix.exe-9,");
+  ASSERT_NE(Start(), nullptr);
+  HWND prompt = WaitForPrompt();
+  ASSERT_NE(prompt, nullptr);
+  PostMessageA(prompt, WM_COMMAND, MAKEWPARAM(IDOK, BN_CLICKED), 0);
+  EXPECT_TRUE(launcher.WaitForExit(20000));
+  ASSERT_TRUE(WaitFor([&] { return Exists(site.install.File("quornix.exe.started")); }, 60000));
+  EXPECT_EQ(site.install.ReadFile("quornix.exe"), site.site.ReadFile("主程序\\quornix.exe"));
+  EXPECT_FALSE(Exists(site.install.File("quornix.exe.New")));
+  EXPECT_FALSE(Exists(site.install.File("quornix.exe.old")));
+}
+
 }  // namespace
