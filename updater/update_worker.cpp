@@ -32,7 +32,9 @@ constexpr DWORD kLauncherExitTimeoutMs = 20000;
 // The download pass fills the bar up to here; replacing the files fills the rest.
 constexpr int kDownloadShare = 90;
 
-std::atomic<bool> replacingFiles{false};
+// Either the swap or a close of the window wins; once one began the other cannot.
+enum SwapState : int { kSwapIdle, kSwapRunning, kSwapClosed };
+std::atomic<int> swapState{kSwapIdle};
 
 void InsertRowAtTop(HWND list, const std::string& name, const std::string& size) {
   LVITEMA item = {};
@@ -96,12 +98,13 @@ bool DownloadAll(const UpdateTarget& target, const std::vector<std::string>& nam
 
 bool ReplaceAll(const std::vector<std::string>& paths, HWND list, HWND progress) {
   const int rows = static_cast<int>(paths.size());
-  replacingFiles = true;
+  int idle = kSwapIdle;
+  if (!swapState.compare_exchange_strong(idle, kSwapRunning)) return false;  // the window is closing
   int failed = SwapInDownloadedFiles(paths, [&](size_t row) {
     SetStatus(list, static_cast<int>(row), kStatusReplacing);
     SetProgress(progress, kDownloadShare + (100 - kDownloadShare) * static_cast<int>(row) / rows);
   });
-  replacingFiles = false;
+  swapState = kSwapIdle;
   for (int row = 0; row < rows; ++row) {
     const char* status = failed < 0 ? kStatusReplaced : row == failed ? kStatusReplaceFailed : kStatusDownloaded;
     SetStatus(list, row, status);
@@ -111,7 +114,10 @@ bool ReplaceAll(const std::vector<std::string>& paths, HWND list, HWND progress)
 
 }  // namespace
 
-bool UpdateIsReplacingFiles() { return replacingFiles; }
+bool ClaimUpdateClose() {
+  int state = kSwapIdle;
+  return swapState.compare_exchange_strong(state, kSwapClosed) || state == kSwapClosed;
+}
 
 UpdateOutcome RunUpdate(const UpdateTarget& target, HWND list, HWND progress) {
   std::vector<UpdateEntry> entries;

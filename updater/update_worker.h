@@ -32,8 +32,9 @@ enum class UpdateOutcome {
 // window's thread. Names that would leave the program directory fail.
 UpdateOutcome RunUpdate(const UpdateTarget& target, HWND list, HWND progress);
 
-// True while the files are being swapped: the window may not end the process then.
-bool UpdateIsReplacingFiles();
+// Asks to end the process from the window. False while the files are being swapped (a
+// close then would leave the folder half old, half new); once granted, no swap starts.
+bool ClaimUpdateClose();
 
 // Thread procedure: RunUpdate with the published window, a word in the window's title
 // when it failed, then restarts quornix.exe and ends the process.

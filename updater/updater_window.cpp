@@ -86,10 +86,9 @@ LRESULT UpdaterWindow::OnSysCommand(WPARAM wParam, LPARAM lParam) {
 }
 
 // Closing shows the window minimised first, then ends it as a cancel: the process ends
-// without restarting the launcher. While the files are swapped (a moment) a close would
-// leave the folder half old, half new, so it is refused then.
+// without restarting the launcher. It is refused while the files are swapped (a moment).
 LRESULT UpdaterWindow::OnClose(WPARAM, LPARAM) {
-  if (UpdateIsReplacingFiles()) return 0;
+  if (!ClaimUpdateClose()) return 0;
   ShowWindow(Handle(), SW_SHOWMINIMIZED);
   EndDialog(IDCANCEL);
   return 0;
