@@ -3,6 +3,8 @@
 #include <windows.h>
 #include <wininet.h>
 
+#include <atomic>
+
 namespace quornix {
 
 namespace {
@@ -29,36 +31,95 @@ std::string AgentName() {
   return name.substr(0, name.find_last_of('.'));
 }
 
-}  // namespace
+// One request, run on a thread of its own: WinINet's receive time-out does not cover the
+// wait for the response under Wine, so the caller watches for progress and gives up on a
+// request that makes none. Shared by the caller and the thread; the last one out deletes it.
+struct Fetch {
+  std::string url;
+  unsigned long connectTimeoutMs = 0;
+  std::atomic<DWORD> lastProgress{GetTickCount()};
+  std::atomic<int> references{2};
+  HANDLE done = CreateEventA(nullptr, TRUE, FALSE, nullptr);
+  bool ok = false;
+  std::string body;
 
-std::string FetchText(const std::string& url, unsigned long connectTimeoutMs) {
+  ~Fetch() { CloseHandle(done); }
+  void Release() {
+    if (--references == 0) delete this;
+  }
+  void Progressed() { lastProgress = GetTickCount(); }
+};
+
+bool ReadBody(Fetch& fetch) {
   InternetHandle session(InternetOpenA(AgentName().c_str(), INTERNET_OPEN_TYPE_PRECONFIG, nullptr, nullptr, 0));
-  if (!session.get()) return "";
-  DWORD timeout = connectTimeoutMs;
+  if (!session.get()) return false;
+  DWORD timeout = fetch.connectTimeoutMs;
   DWORD retries = 30;
+  DWORD stall = kFetchStallTimeoutMs;
   InternetSetOptionA(session.get(), INTERNET_OPTION_CONNECT_TIMEOUT, &timeout, sizeof timeout);
   InternetSetOptionA(session.get(), INTERNET_OPTION_CONNECT_RETRIES, &retries, sizeof retries);
-  InternetHandle file(InternetOpenUrlA(session.get(), url.c_str(), nullptr, 0,
+  InternetSetOptionA(session.get(), INTERNET_OPTION_RECEIVE_TIMEOUT, &stall, sizeof stall);
+  InternetHandle file(InternetOpenUrlA(session.get(), fetch.url.c_str(), nullptr, 0,
                                        INTERNET_FLAG_RELOAD | INTERNET_FLAG_DONT_CACHE, 1));
-  if (!file.get()) return "";
+  if (!file.get()) return false;
+  fetch.Progressed();
   DWORD status = 0;
   DWORD size = sizeof status;
   if (HttpQueryInfoA(file.get(), HTTP_QUERY_STATUS_CODE | HTTP_QUERY_FLAG_NUMBER, &status, &size, nullptr) &&
       (status < 200 || status >= 300))
-    return "";
-  std::string body;
+    return false;
   char buffer[4096];
   for (;;) {
     DWORD read = 0;
-    if (!InternetReadFile(file.get(), buffer, sizeof buffer, &read)) return "";
-    if (read == 0) break;
-    body.append(buffer, read);
+    if (!InternetReadFile(file.get(), buffer, sizeof buffer, &read)) return false;
+    if (read == 0) return true;
+    if (fetch.body.size() + read > kMaxFetchedTextBytes) return false;
+    fetch.body.append(buffer, read);
+    fetch.Progressed();
   }
+}
+
+DWORD WINAPI RunFetch(void* parameter) {
+  auto* fetch = static_cast<Fetch*>(parameter);
+  fetch->ok = ReadBody(*fetch);
+  SetEvent(fetch->done);
+  fetch->Release();
+  return 0;
+}
+
+constexpr DWORD kWatchPollMs = 100;
+
+}  // namespace
+
+bool TryFetchText(const std::string& url, unsigned long connectTimeoutMs, std::string& text) {
+  text.clear();
+  auto* fetch = new Fetch;
+  fetch->url = url;
+  fetch->connectTimeoutMs = connectTimeoutMs;
+  DWORD id = 0;
+  HANDLE thread = CreateThread(nullptr, 0, RunFetch, fetch, 0, &id);
+  if (!thread) {
+    delete fetch;
+    return false;
+  }
+  CloseHandle(thread);
+  bool finished = false;
+  while (!(finished = WaitForSingleObject(fetch->done, kWatchPollMs) == WAIT_OBJECT_0))
+    if (GetTickCount() - fetch->lastProgress >= kFetchStallTimeoutMs) break;
+  // A request given up on is left to end by itself; nothing of it is read any more.
+  bool ok = finished && fetch->ok;
+  if (ok) {
+    text.reserve(fetch->body.size());
+    for (char c : fetch->body)
+      if (c != '\n' && c != '\r') text += c;
+  }
+  fetch->Release();
+  return ok;
+}
+
+std::string FetchText(const std::string& url, unsigned long connectTimeoutMs) {
   std::string text;
-  text.reserve(body.size());
-  for (char c : body)
-    if (c != '\n' && c != '\r') text += c;
-  return text;
+  return TryFetchText(url, connectTimeoutMs, text) ? text : "";
 }
 
 }  // namespace quornix

@@ -30,15 +30,23 @@ struct Attempt {
   void Release() {
     if (--references == 0) delete this;
   }
-  // The first sign of an answer; false when the caller has already given up.
+  // A sign of the server (its answer or more data); false when the caller has already given up.
   bool Answered() {
     int expected = kWaiting;
-    return state.compare_exchange_strong(expected, kAnswered) || expected == kAnswered;
+    bool answered = state.compare_exchange_strong(expected, kAnswered) || expected == kAnswered;
+    if (answered) lastSign = GetTickCount();
+    return answered;
   }
-  bool Abandon() {
+  bool AbandonUnanswered() {
     int expected = kWaiting;
     return state.compare_exchange_strong(expected, kAbandoned);
   }
+  // An answered transfer that has sent nothing for stallMs.
+  bool AbandonStalled(DWORD stallMs) {
+    int expected = kAnswered;
+    return GetTickCount() - lastSign >= stallMs && state.compare_exchange_strong(expected, kAbandoned);
+  }
+  std::atomic<DWORD> lastSign{0};
 };
 
 // Reports progress, aborts on cancel, asks for the server's copy rather than a cached
@@ -119,9 +127,11 @@ DWORD WINAPI RunAttempt(void* parameter) {
 
 // How long a binding may go without any answer from the server before it is given up.
 constexpr DWORD kAnswerTimeoutMs = 15000;
+// How long an answered transfer may go without data before it fails.
+constexpr DWORD kStallTimeoutMs = 30000;
 constexpr DWORD kCancelPollMs = 100;
 
-enum class Outcome { kDone, kNoAnswer, kCancelled };
+enum class Outcome { kDone, kNoAnswer, kStalled, kCancelled };
 
 // Runs one attempt into `path`; on kDone the attempt's result fields are copied out.
 Outcome RunOnce(const std::string& url, const std::string& path, const DownloadProgress& progress,
@@ -142,12 +152,16 @@ Outcome RunOnce(const std::string& url, const std::string& path, const DownloadP
   Outcome outcome = Outcome::kDone;
   while (WaitForSingleObject(attempt->done, kCancelPollMs) == WAIT_TIMEOUT) {
     waited += kCancelPollMs;
-    if (cancel && cancel->load() && attempt->Abandon()) {
+    if (cancel && cancel->load() && (attempt->AbandonUnanswered() || attempt->AbandonStalled(0))) {
       outcome = Outcome::kCancelled;
       break;
     }
-    if (waited >= kAnswerTimeoutMs && attempt->Abandon()) {
+    if (waited >= kAnswerTimeoutMs && attempt->AbandonUnanswered()) {
       outcome = Outcome::kNoAnswer;
+      break;
+    }
+    if (attempt->AbandonStalled(kStallTimeoutMs)) {
+      outcome = Outcome::kStalled;
       break;
     }
   }
@@ -194,7 +208,7 @@ bool DownloadToStaging(const std::string& url, const std::string& localPath, con
     DWORD status = 0;
     ULONG total = 0;
     Outcome outcome = RunOnce(url, path, progress, cancel, &hr, &status, &total);
-    if (outcome == Outcome::kCancelled) return false;
+    if (outcome == Outcome::kCancelled || outcome == Outcome::kStalled) return false;
     if (outcome == Outcome::kNoAnswer) continue;
     bool complete = hr == S_OK && status >= 200 && status < 300 && FileSizeOf(path) != INVALID_FILE_SIZE &&
                     (total == 0 || FileSizeOf(path) == total);

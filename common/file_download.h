@@ -13,7 +13,7 @@ using DownloadProgress = std::function<void(unsigned long done, unsigned long to
 // place, so a failed or cancelled download leaves the previous file untouched.
 // Missing folders on the way are created. `cancel`, when set, aborts the transfer.
 // A download that gets no answer from the server for 15 s is given up and tried once
-// more; a second silence fails it.
+// more; a second silence fails it. One whose body stops arriving for 30 s fails.
 bool DownloadFile(const std::string& url, const std::string& localPath, const DownloadProgress& progress = nullptr,
                   const std::atomic<bool>* cancel = nullptr);
 

@@ -1,5 +1,7 @@
 #include "core/update_answer.h"
 
+#include "core/download_list.h"
+
 namespace quornix {
 
 const char kHandOffToken[] = "ANSXKA46332736896453791826263836018430RC";
@@ -12,17 +14,25 @@ std::string RemoveHandOffToken(std::string answer) {
   return answer;
 }
 
-std::vector<UpdateEntry> ParseUpdateEntries(const std::string& list) {
-  std::vector<UpdateEntry> entries;
+bool ParseUpdateEntries(const std::string& list, std::vector<UpdateEntry>& entries) {
+  entries.clear();
   size_t start = 0;
   for (size_t comma = list.find(',', start); comma != std::string::npos; comma = list.find(',', start)) {
+    if (entries.size() == kMaxUpdateEntries) {
+      entries.clear();
+      return false;
+    }
     std::string entry = list.substr(start, comma - start);
     start = comma + 1;
     size_t dash = entry.find('-');
     if (dash == std::string::npos) entries.push_back({"", entry});
     else entries.push_back({entry.substr(0, dash), entry.substr(dash + 1)});
   }
-  return entries;
+  return true;
+}
+
+bool IsInstallableUpdateName(const std::string& name) {
+  return name.size() <= kMaxUpdateNameBytes && IsSafeLocalPath(name);
 }
 
 }  // namespace quornix

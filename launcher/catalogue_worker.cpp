@@ -1,10 +1,7 @@
 #include "launcher/catalogue_worker.h"
 
-#include <set>
-
 #include "common/file_download.h"
-#include "core/download_list.h"
-#include "core/list_names.h"
+#include "core/catalogue_plan.h"
 #include "core/url_escape.h"
 #include "launcher/launcher_app.h"
 #include "launcher/launcher_messages.h"
@@ -35,28 +32,20 @@ bool RefreshCatalogue(const std::string& programDir, const std::string& serverHo
   if (SameContent(list, fresh)) return false;
 
   std::string text;
-  if (!ReadTextFile(fresh, text)) return false;
-  std::vector<DownloadEntry> entries = ParseDownloadList(text);
-  if (FirstUnsafeEntry(entries, {kStagingSuffix, kCatalogueListSuffix}) >= 0) return false;
+  std::vector<DownloadEntry> files;
+  if (!ReadTextFile(fresh, text) || !PlanCatalogueFiles(text, files)) return false;
   std::vector<std::string> staged;
-  bool complete = true;
-  for (const DownloadEntry& entry : entries) {
-    std::string target = programDir + entry.localPath;
-    if (!DownloadToStaging(PluginInstallUrl(serverHost, entry.remotePath), target)) {
-      complete = false;
-      break;
+  for (const DownloadEntry& file : files) {
+    std::string target = programDir + file.localPath;
+    if (!DownloadToStaging(PluginInstallUrl(serverHost, file.remotePath), target)) {
+      for (const std::string& done : staged) DiscardStagedFile(done);
+      return false;
     }
     staged.push_back(target);
   }
-  if (!complete) {
-    for (const std::string& target : staged) DiscardStagedFile(target);
-    return false;
-  }
-  std::set<std::string> committed;
-  for (const std::string& target : staged) {
-    if (!committed.insert(target).second) continue;  // listed twice, staged once
+  bool complete = true;
+  for (const std::string& target : staged)
     if (!CommitStagedFile(target)) complete = false;
-  }
   // The list moves into place last, so an incomplete pass is retried next time.
   if (!complete) return false;
   return MoveFileExA(fresh.c_str(), list.c_str(), MOVEFILE_REPLACE_EXISTING) != 0;

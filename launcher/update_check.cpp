@@ -48,7 +48,10 @@ DWORD WINAPI UpdateCheckWorker(void*) {
   std::string url = "http://" + app->ServerHost() + "/plugininstall/" + UrlEscape("主程序") + "/update.exe";
   if (!DownloadFile(url, app->ProgramDir() + "update.exe")) return 0;
   Sleep(1000);
-  if (LaunchProgram(app->ProgramDir(), "update.exe", &app->VersionText())) PostMessageA(main, WM_CLOSE, 0, 0);
+  // The launcher ends whatever its close button is set to do: hidden in the tray it would
+  // keep its file in use and be found by the launcher the updater starts again.
+  if (LaunchProgram(app->ProgramDir(), "update.exe", &app->VersionText()))
+    PostMessageA(main, WM_COMMAND, ID_TRAY_EXIT, 0);
   return 0;
 }
 

@@ -24,14 +24,15 @@ int main(int argc, char** argv) {
       demo::Fault fault = kind == "404" ? demo::Fault::kNotFound
                           : kind == "cut" ? demo::Fault::kCutMidBody
                           : kind == "slow" ? demo::Fault::kSlowBody
-                          : kind == "empty" ? demo::Fault::kEmptyAnswer : demo::Fault::kNone;
+                          : kind == "empty" ? demo::Fault::kEmptyAnswer
+                          : kind == "stall" ? demo::Fault::kStallMidBody : demo::Fault::kNone;
       faults.emplace_back(rule.substr(0, eq), fault);
     } else {
       folder = argv[i];
     }
   }
   if (folder.empty()) {
-    std::fprintf(stderr, "usage: demo_server [--port N] [--fault SUFFIX=404|cut|slow|empty] FOLDER\n");
+    std::fprintf(stderr, "usage: demo_server [--port N] [--fault SUFFIX=404|cut|slow|empty|stall] FOLDER\n");
     return 2;
   }
   demo::HttpServer server(folder);

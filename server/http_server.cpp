@@ -163,6 +163,10 @@ void HttpServer::AcceptLoop() {
   }
 }
 
+void HttpServer::WaitUntilStopping() const {
+  while (!stopping_) Sleep(50);
+}
+
 void HttpServer::Serve(SOCKET client) {
   std::string request;
   char buffer[2048];
@@ -189,7 +193,7 @@ void HttpServer::Serve(SOCKET client) {
   Fault fault = FaultFor(pathOnly);
   if (fault == Fault::kEmptyAnswer) return;
   if (fault == Fault::kNoAnswer) {
-    while (!stopping_) Sleep(50);
+    WaitUntilStopping();
     return;
   }
 
@@ -216,6 +220,11 @@ void HttpServer::Serve(SOCKET client) {
     // body itself. (A reset makes some HTTP clients resend the request again and again.)
     SendAll(client, body.data(), body.size() / 2);
     shutdown(client, SD_SEND);
+    return;
+  }
+  if (fault == Fault::kStallMidBody) {
+    SendAll(client, body.data(), body.size() / 2);
+    WaitUntilStopping();
     return;
   }
   if (fault == Fault::kSlowBody) {

@@ -18,6 +18,7 @@ enum class Fault {
   kSlowBody,     // sends the body in small pieces with pauses
   kEmptyAnswer,  // closes the connection without a byte
   kNoAnswer,     // reads the request and then says nothing until the server stops
+  kStallMidBody, // announces the whole length, sends half, then nothing until the server stops
 };
 
 // Serves FOLDER under "/plugininstall/": the request path is percent-decoded to
@@ -47,6 +48,7 @@ class HttpServer {
   void AcceptLoop();
   void Serve(SOCKET client);
   Fault FaultFor(const std::string& path) const;
+  void WaitUntilStopping() const;
 
   std::string folder_;
   SOCKET listener_ = INVALID_SOCKET;

@@ -2,7 +2,9 @@
 
 #include <commctrl.h>
 
+#include <atomic>
 #include <cstdlib>
+#include <vector>
 
 #include "common/fetch_text.h"
 #include "common/file_download.h"
@@ -11,6 +13,8 @@
 #include "core/list_names.h"
 #include "core/update_answer.h"
 #include "core/url_escape.h"
+#include "updater/file_swap.h"
+#include "updater/program_wait.h"
 
 namespace quornix {
 
@@ -27,8 +31,14 @@ namespace {
 const char kStatusUnsafeName[] = "文件名不安全";
 
 constexpr unsigned long kConnectTimeoutMs = 100000;
+// The launcher ends right after starting the updater; one that hangs is not waited for longer.
+constexpr DWORD kLauncherExitTimeoutMs = 20000;
 // The download pass fills the bar up to here; replacing the files fills the rest.
 constexpr int kDownloadShare = 90;
+
+// Either the swap or a close of the window wins; once one began the other cannot.
+enum SwapState : int { kSwapIdle, kSwapRunning, kSwapClosed };
+std::atomic<int> swapState{kSwapIdle};
 
 void InsertRowAtTop(HWND list, const std::string& name, const std::string& size) {
   LVITEMA item = {};
@@ -38,16 +48,6 @@ void InsertRowAtTop(HWND list, const std::string& name, const std::string& size)
   SendMessageA(list, LVM_INSERTITEMA, 0, reinterpret_cast<LPARAM>(&item));
   ListView_SetItemText(list, 0, 1, const_cast<char*>(size.c_str()));
   ListView_SetItemText(list, 0, 2, const_cast<char*>(kStatusQueued));
-}
-
-std::string CellText(HWND list, int row, int column) {
-  char text[MAX_PATH] = {};
-  LVITEMA item = {};
-  item.iSubItem = column;
-  item.pszText = text;
-  item.cchTextMax = sizeof text;
-  SendMessageA(list, LVM_GETITEMTEXTA, row, reinterpret_cast<LPARAM>(&item));
-  return text;
 }
 
 void SetStatus(HWND list, int row, const char* status) { ListView_SetItemText(list, row, 2, const_cast<char*>(status)); }
@@ -66,76 +66,114 @@ std::string HostOf(const std::string& baseUrl) {
   return result;
 }
 
-std::string OwnPath() {
-  char path[MAX_PATH] = {};
-  GetModuleFileNameA(nullptr, path, sizeof path);
-  return path;
+bool FetchEntries(const UpdateTarget& target, std::vector<UpdateEntry>& entries) {
+  std::string answer;
+  return TryFetchText(target.serverBaseUrl + "plugininstall/web/up.asp?ver=100", kConnectTimeoutMs, answer) &&
+         ParseUpdateEntries(RemoveHandOffToken(answer), entries);
 }
 
-// A running program cannot be overwritten, but it can be renamed: the updater moves
-// itself aside to update.exe.old (removed at its next start) and takes the new copy's place.
-bool ReplaceFile(const std::string& installed, const std::string& fresh) {
-  bool isSelf = lstrcmpiA(installed.c_str(), OwnPath().c_str()) == 0;
-  std::string aside = installed + ".old";
-  if (isSelf && !MoveFileExA(installed.c_str(), aside.c_str(), MOVEFILE_REPLACE_EXISTING)) return false;
-  if (MoveFileExA(fresh.c_str(), installed.c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH)) return true;
-  if (isSelf) MoveFileExA(aside.c_str(), installed.c_str(), 0);
-  return false;
-}
-
-}  // namespace
-
-void RunUpdate(const UpdateTarget& target, HWND list, HWND progress) {
-  std::string answer = FetchText(target.serverBaseUrl + "plugininstall/web/up.asp?ver=100", kConnectTimeoutMs);
-  for (const UpdateEntry& entry : ParseUpdateEntries(RemoveHandOffToken(answer)))
-    InsertRowAtTop(list, entry.name, entry.size);
-
-  const std::string host = HostOf(target.serverBaseUrl);
-  const int rows = static_cast<int>(SendMessageA(list, LVM_GETITEMCOUNT, 0, 0));
-  // A name that meets another's temporary name makes the whole list unsafe: nothing is fetched.
+// Rows are listed top first, each new one above the last: row r shows entries[count - 1 - r].
+std::vector<std::string> RowNames(const std::vector<UpdateEntry>& entries) {
   std::vector<std::string> names;
-  for (int row = 0; row < rows; ++row) names.push_back(CellText(list, row, 0));
+  for (auto entry = entries.rbegin(); entry != entries.rend(); ++entry) names.push_back(entry->name);
+  return names;
+}
+
+bool DownloadAll(const UpdateTarget& target, const std::vector<std::string>& names, HWND list, HWND progress) {
+  const std::string host = HostOf(target.serverBaseUrl);
+  const int rows = static_cast<int>(names.size());
+  // A name that meets another's temporary name makes the whole list unsafe: nothing is fetched.
   const int clash = FirstTemporaryClash(names, {kUpdateSuffix, kStagingSuffix, kUpdaterAsideSuffix});
-  SetProgress(progress, 0);
+  bool all = true;
   for (int row = 0; row < rows; ++row) {
-    std::string name = CellText(list, row, 0);
+    const std::string& name = names[row];
     SetStatus(list, row, kStatusDownloading);
     std::string url = "http://" + host + "/plugininstall/" + UrlEscape("主程序") + "/" + name;
     auto onProgress = [&](unsigned long done, unsigned long total) {
       double part = total ? static_cast<double>(done) / total : 0.0;
       SetProgress(progress, static_cast<int>(kDownloadShare * (row + (part > 1.0 ? 1.0 : part)) / rows));
     };
-    bool ok = clash < 0 && IsSafeLocalPath(name) && DownloadFile(url, target.programDir + name + ".New", onProgress);
+    bool ok = clash < 0 && IsInstallableUpdateName(name) &&
+              DownloadFile(url, DownloadedCopyPath(target.programDir + name), onProgress);
     SetStatus(list, row, ok ? kStatusDownloaded : row == clash ? kStatusUnsafeName : kStatusDownloadFailed);
     SetProgress(progress, kDownloadShare * (row + 1) / rows);
+    all = all && ok;
   }
+  return all;
+}
 
+bool ReplaceAll(const std::vector<std::string>& paths, HWND list, HWND progress) {
+  const int rows = static_cast<int>(paths.size());
+  int idle = kSwapIdle;
+  if (!swapState.compare_exchange_strong(idle, kSwapRunning)) return false;  // the window is closing
+  int failed = SwapInDownloadedFiles(paths, [&](size_t row) {
+    SetStatus(list, static_cast<int>(row), kStatusReplacing);
+    SetProgress(progress, kDownloadShare + (100 - kDownloadShare) * static_cast<int>(row) / rows);
+  });
+  swapState = kSwapIdle;
   for (int row = 0; row < rows; ++row) {
-    if (CellText(list, row, 2) != kStatusDownloaded) continue;
-    std::string installed = target.programDir + CellText(list, row, 0);
-    std::string fresh = installed + ".New";
-    if (GetFileAttributesA(fresh.c_str()) == INVALID_FILE_ATTRIBUTES) continue;
-    SetStatus(list, row, kStatusReplacing);
-    SetStatus(list, row, ReplaceFile(installed, fresh) ? kStatusReplaced : kStatusReplaceFailed);
-    SetProgress(progress, kDownloadShare + (100 - kDownloadShare) * (row + 1) / rows);
+    const char* status = failed < 0 ? kStatusReplaced : row == failed ? kStatusReplaceFailed : kStatusDownloaded;
+    SetStatus(list, row, status);
   }
+  return failed < 0;
+}
+
+}  // namespace
+
+bool ClaimUpdateClose() {
+  int state = kSwapIdle;
+  return swapState.compare_exchange_strong(state, kSwapClosed) || state == kSwapClosed;
+}
+
+UpdateOutcome RunUpdate(const UpdateTarget& target, HWND list, HWND progress) {
+  std::vector<UpdateEntry> entries;
+  if (!FetchEntries(target, entries)) return UpdateOutcome::kListUnreadable;
+  for (const UpdateEntry& entry : entries) InsertRowAtTop(list, entry.name, entry.size);
+
+  const std::vector<std::string> names = RowNames(entries);
+  std::vector<std::string> paths;
+  for (const std::string& name : names) paths.push_back(target.programDir + name);
+  SetProgress(progress, 0);
+  bool renewed = DownloadAll(target, names, list, progress);
+  if (renewed && !paths.empty()) {
+    // The launcher that handed over may still be ending; its file is not replaced under it.
+    WaitForProgramToEnd(target.programDir + "quornix.exe", kLauncherExitTimeoutMs);
+    renewed = ReplaceAll(paths, list, progress);
+  }
+  // Only names that stay in the program directory were ever written.
+  std::vector<std::string> written;
+  for (size_t i = 0; i < names.size(); ++i)
+    if (IsInstallableUpdateName(names[i])) written.push_back(paths[i]);
+  RemoveSwapLeftovers(written);
   SetProgress(progress, 100);
+  return renewed ? UpdateOutcome::kRenewed : UpdateOutcome::kKeptOld;
 }
 
 namespace {
 const UpdateTarget* publishedTarget = nullptr;
+HWND publishedWindow = nullptr;
 HWND publishedList = nullptr;
 HWND publishedProgress = nullptr;
+// Long enough to read the title before the window goes.
+constexpr DWORD kFailureNoticeMs = 3000;
 }  // namespace
 
-void PublishUpdateWindow(const UpdateTarget* target, HWND list, HWND progress) {
+void PublishUpdateWindow(const UpdateTarget* target, HWND window, HWND list, HWND progress) {
   publishedTarget = target;
+  publishedWindow = window;
   publishedList = list;
   publishedProgress = progress;
 }
 
 DWORD WINAPI UpdateWorker(void*) {
-  RunUpdate(*publishedTarget, publishedList, publishedProgress);
+  UpdateOutcome outcome = RunUpdate(*publishedTarget, publishedList, publishedProgress);
+  const char* notice = outcome == UpdateOutcome::kListUnreadable ? "自动升级程序-无法读取升级列表,程序未改动"
+                       : outcome == UpdateOutcome::kKeptOld       ? "自动升级程序-升级失败,程序未改动"
+                                                                  : nullptr;
+  if (notice) {
+    SetWindowTextA(publishedWindow, notice);
+    Sleep(kFailureNoticeMs);
+  }
   LaunchProgram(publishedTarget->programDir, "quornix.exe");
   std::exit(0);
 }

@@ -28,7 +28,7 @@ void CentreOnWorkArea(HWND window) {
 
 const framework::MessageEntry<UpdaterWindow> UpdaterWindow::kMessages[] = {
     {WM_SYSCOMMAND, 0, 0, &UpdaterWindow::OnSysCommand, After::kHandled},
-    {WM_CLOSE, 0, 0, &UpdaterWindow::OnClose, After::kDefault},
+    {WM_CLOSE, 0, 0, &UpdaterWindow::OnClose, After::kHandled},
     {WM_PAINT, 0, 0, &UpdaterWindow::OnPaint, After::kHandled},
     {WM_QUERYDRAGICON, 0, 0, &UpdaterWindow::OnQueryDragIcon, After::kHandled},
 };
@@ -45,7 +45,7 @@ bool UpdaterWindow::OnInitDialog() {
 
   HWND list = Item(IDC_FILE_LIST);
   HWND progress = Item(IDC_UPDATE_PROGRESS);
-  PublishUpdateWindow(&app->Target(), list, progress);
+  PublishUpdateWindow(&app->Target(), Handle(), list, progress);
   InsertColumns(list);
   SendMessageA(progress, PBM_SETRANGE32, 0, 100);
 
@@ -97,9 +97,11 @@ LRESULT UpdaterWindow::OnSysCommand(WPARAM wParam, LPARAM lParam) {
 }
 
 // Closing shows the window minimised first, then ends it as a cancel: the process ends
-// without restarting the launcher.
+// without restarting the launcher. It is refused while the files are swapped (a moment).
 LRESULT UpdaterWindow::OnClose(WPARAM, LPARAM) {
+  if (!ClaimUpdateClose()) return 0;
   ShowWindow(Handle(), SW_SHOWMINIMIZED);
+  EndDialog(IDCANCEL);
   return 0;
 }
 

@@ -35,9 +35,42 @@ TEST(UpdateAnswer, ParsesEntries) {
   };
   for (const Case& c : cases) {
     Entries got;
-    for (const UpdateEntry& e : ParseUpdateEntries(c.list)) got.emplace_back(e.name, e.size);
+    std::vector<UpdateEntry> entries;
+    EXPECT_TRUE(ParseUpdateEntries(c.list, entries)) << c.list;
+    for (const UpdateEntry& e : entries) got.emplace_back(e.name, e.size);
     EXPECT_EQ(got, c.entries) << c.list;
   }
+}
+
+TEST(UpdateAnswer, ListsOfTooManyFilesAreRefusedWhole) {
+  struct Case {
+    size_t entries;
+    bool accepted;
+  } cases[] = {{kMaxUpdateEntries, true}, {kMaxUpdateEntries + 1, false}, {1000000, false}};
+  for (const Case& c : cases) {
+    std::string list;
+    for (size_t i = 0; i < c.entries; ++i) list += "f" + std::to_string(i) + "-1,";
+    std::vector<UpdateEntry> entries;
+    EXPECT_EQ(ParseUpdateEntries(list + "tail", entries), c.accepted) << c.entries;
+    EXPECT_EQ(entries.size(), c.accepted ? c.entries : 0u) << c.entries;
+  }
+}
+
+TEST(UpdateAnswer, InstallableNames) {
+  struct Case {
+    std::string name;
+    bool installable;
+  } cases[] = {
+      {"a.dll", true},
+      {"sub\\b.dat", true},
+      {std::string(259, 'n'), true},
+      {std::string(260, 'n'), false},  // would be cut to 259 bytes and installed under that name
+      {"sub\\" + std::string(300, 'n'), false},
+      {"", false},
+      {"..\\evil.dll", false},
+      {"C:\\evil.dll", false},
+  };
+  for (const Case& c : cases) EXPECT_EQ(IsInstallableUpdateName(c.name), c.installable) << c.name;
 }
 
 }  // namespace

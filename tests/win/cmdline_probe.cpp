@@ -1,5 +1,6 @@
 // Stands in for a program another one starts: records how it was started in
-// <own name>.started beside itself ("command line|show-window|flags"), then ends.
+// <own name>.started beside itself ("command line|show-window|flags"), then ends; while
+// <own name>.linger exists (at most two minutes) it keeps running first.
 #include <windows.h>
 
 #include <string>
@@ -16,5 +17,9 @@ int WINAPI WinMain(HINSTANCE, HINSTANCE, LPSTR, int) {
   DWORD written = 0;
   WriteFile(file, record.data(), static_cast<DWORD>(record.size()), &written, nullptr);
   CloseHandle(file);
+  std::string linger = std::string(path) + ".linger";
+  for (DWORD start = GetTickCount();
+       GetFileAttributesA(linger.c_str()) != INVALID_FILE_ATTRIBUTES && GetTickCount() - start < 120000;)
+    Sleep(50);
   return 0;
 }

@@ -46,7 +46,7 @@ TEST_F(Updater, RenewsTheFilesAndStartsTheLauncherHidden) {
   EXPECT_EQ(site.install.ReadFile("quornix.exe.started"), "quornix.exe|0|1");  // SW_HIDE, STARTF_USESHOWWINDOW
 }
 
-TEST_F(Updater, UnreachableServerRestartsTheLauncherAtOnce) {
+TEST_F(Updater, UnreachableServerRestartsTheLauncher) {
   site.install.WriteFile("server.ini", "[server]\r\nhost=127.0.0.1:9\r\n");
   ASSERT_TRUE(updater.Start(site.install.Path(), "update.exe", "1.34"));
   DWORD code = 99;
@@ -64,6 +64,44 @@ TEST_F(Updater, ReplacesItsOwnFile) {
   EXPECT_EQ(site.install.ReadFile("update.exe"), "the next updater");
   EXPECT_FALSE(Exists(site.install.File("update.exe.New")));
   EXPECT_TRUE(WaitFor([&] { return Exists(site.install.File("quornix.exe.started")); }));
+}
+
+// The launcher that handed over may still be ending: its file is replaced only after it
+// has gone, and the new one is what starts again.
+TEST_F(Updater, WaitsForTheLauncherToEndBeforeReplacingIt) {
+  std::string probe = site.install.ReadFile("quornix.exe");
+  std::string next = probe + "next version";  // trailing bytes: the same program, another file
+  site.site.WriteFile("web\\up.txt", kToken + "quornix.exe-9,");
+  site.site.WriteFile("主程序\\quornix.exe", next);
+  site.install.WriteFile("quornix.exe.linger", "");
+  ChildProcess launcher;
+  ASSERT_TRUE(launcher.Start(site.install.Path(), "quornix.exe"));
+  ASSERT_TRUE(WaitFor([&] { return Exists(site.install.File("quornix.exe.started")); }));
+  DeleteFileA(site.install.File("quornix.exe.started").c_str());
+
+  ASSERT_TRUE(updater.Start(site.install.Path(), "update.exe", "1.34"));
+  ASSERT_TRUE(WaitFor([&] { return Exists(site.install.File("quornix.exe.New")); }));
+  EXPECT_FALSE(updater.WaitForExit(1500)) << "replaced while the launcher still ran";
+  EXPECT_EQ(site.install.ReadFile("quornix.exe"), probe);
+
+  DeleteFileA(site.install.File("quornix.exe.linger").c_str());
+  ASSERT_TRUE(launcher.WaitForExit(20000));
+  ASSERT_TRUE(updater.WaitForExit(60000));
+  EXPECT_EQ(site.install.ReadFile("quornix.exe"), next);
+  EXPECT_TRUE(WaitFor([&] { return Exists(site.install.File("quornix.exe.started")); }));
+}
+
+// A server that takes the query and never answers: the updater gives up, says so in its
+// window and starts the launcher again.
+TEST_F(Updater, GivesUpOnAQueryThatGetsNoAnswer) {
+  site.server.SetFault("web/up.asp", demo::Fault::kNoAnswer);
+  site.install.WriteFile("a.dll", "old");
+  ASSERT_TRUE(updater.Start(site.install.Path(), "update.exe", "1.34"));
+  ASSERT_TRUE(WaitFor([&] { return FindWindowA(nullptr, kUpdaterTitle) != nullptr; }));
+  EXPECT_TRUE(WaitFor([&] { return FindWindowA(nullptr, "自动升级程序-无法读取升级列表,程序未改动") != nullptr; }, 45000));
+  ASSERT_TRUE(updater.WaitForExit(20000));
+  EXPECT_TRUE(WaitFor([&] { return Exists(site.install.File("quornix.exe.started")); }));
+  EXPECT_EQ(site.install.ReadFile("a.dll"), "old");
 }
 
 TEST_F(Updater, OpensCentredShowsTheVersionIgnoresEnterAndEscAndCanBeClosed) {
@@ -145,9 +183,8 @@ TEST_F(UpdateCheck, PromptStaysAboveTheTools) {
   EXPECT_TRUE(WaitFor([&] { return !IsWindow(prompt); }));
 }
 
-TEST_F(UpdateCheck, LaterChangesNothingAndUpgradeHandsOverToTheUpdater) {
+TEST_F(UpdateCheck, LaterChangesNothing) {
   site.site.WriteFile("web\\up.txt", "<html>" + kToken + "</html>");
-  site.install.SetSetting("exit", "1");  // the hand-off's close request then ends the launcher
   HWND window = Start();
   ASSERT_NE(window, nullptr);
   HWND prompt = WaitForPrompt();
@@ -161,16 +198,50 @@ TEST_F(UpdateCheck, LaterChangesNothingAndUpgradeHandsOverToTheUpdater) {
   char caption[256] = {};
   GetWindowTextA(window, caption, sizeof caption);
   EXPECT_STREQ(caption, "Vardeko工具2010");
-  Restart();
+}
 
-  window = Start();
-  ASSERT_NE(window, nullptr);
-  prompt = WaitForPrompt();
+// The hand-off ends the launcher whatever its close button does: hiding it to the tray
+// would keep its file in use and its window in the way of the restarted launcher.
+TEST_F(UpdateCheck, UpgradeHandsOverToTheUpdaterAndEndsTheLauncher) {
+  struct Case {
+    const char* key;
+    const char* value;
+  } cases[] = {{"exit", nullptr}, {"option", "0"}, {"exit", "1"}};
+  site.site.WriteFile("web\\up.txt", "<html>" + kToken + "</html>");
+  for (const Case& c : cases) {
+    std::string what = std::string(c.key) + "=" + (c.value ? c.value : "(none)");
+    site.install.SetSetting(c.key, c.value);
+    DeleteFileA(site.install.File("update.exe.started").c_str());
+    HWND window = Start();
+    ASSERT_NE(window, nullptr) << what;
+    HWND prompt = WaitForPrompt();
+    ASSERT_NE(prompt, nullptr) << what;
+    PostMessageA(prompt, WM_COMMAND, MAKEWPARAM(IDOK, BN_CLICKED), 0);
+    ASSERT_TRUE(WaitFor([&] { return Exists(site.install.File("update.exe.started")); }, 20000)) << what;
+    EXPECT_EQ(site.install.ReadFile("update.exe.started"), "update.exe 1.34|0|1");
+    EXPECT_TRUE(launcher.WaitForExit(20000)) << what << ": the launcher did not end";
+    EXPECT_EQ(FindWindowA(nullptr, "设置 当按下关闭按钮时"), nullptr);
+    if (launcher.Running()) Restart();
+    site.install.SetSetting(c.key, nullptr);
+  }
+}
+
+// With the default close setting the whole road: the launcher hands over and ends, the
+// updater renews quornix.exe and starts the new one.
+TEST_F(UpdateCheck, AnUpdateTakesEffect) {
+  const std::string next = BuildBinDir() + "cmdline_probe.exe";
+  CopyFileA((BuildBinDir() + "update.exe").c_str(), site.site.File("主程序\\update.exe").c_str(), FALSE);
+  CopyFileA(next.c_str(), site.site.File("主程序\\quornix.exe").c_str(), FALSE);
+  site.site.WriteFile("web\\up.txt", kToken + "quornix.exe-9,");
+  ASSERT_NE(Start(), nullptr);
+  HWND prompt = WaitForPrompt();
   ASSERT_NE(prompt, nullptr);
   PostMessageA(prompt, WM_COMMAND, MAKEWPARAM(IDOK, BN_CLICKED), 0);
-  ASSERT_TRUE(WaitFor([&] { return Exists(site.install.File("update.exe.started")); }, 20000));
-  EXPECT_EQ(site.install.ReadFile("update.exe.started"), "update.exe 1.34|0|1");
-  EXPECT_TRUE(launcher.WaitForExit(20000)) << "the launcher closes after the hand-off";
+  EXPECT_TRUE(launcher.WaitForExit(20000));
+  ASSERT_TRUE(WaitFor([&] { return Exists(site.install.File("quornix.exe.started")); }, 60000));
+  EXPECT_EQ(site.install.ReadFile("quornix.exe"), site.site.ReadFile("主程序\\quornix.exe"));
+  EXPECT_FALSE(Exists(site.install.File("quornix.exe.New")));
+  EXPECT_FALSE(Exists(site.install.File("quornix.exe.old")));
 }
 
 }  // namespace

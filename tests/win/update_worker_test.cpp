@@ -7,8 +7,10 @@
 
 #include <commctrl.h>
 
+#include <atomic>
 #include <thread>
 
+#include "common/fetch_text.h"
 #include "core/update_answer.h"
 #include "support/process_fixture.h"
 #include "support/wait.h"
@@ -53,12 +55,13 @@ class UpdatePass : public ::testing::Test {
 
   // Runs the pass on a worker, as the updater does, while this thread serves the list.
   void Run() {
-    bool done = false;
+    std::atomic<bool> done{false};
     std::thread worker([&] {
-      RunUpdate(target, list, progress);
+      outcome = RunUpdate(target, list, progress);
       done = true;
     });
-    bool finished = WaitFor([&] { return done; }, 60000);
+    bool finished = WaitFor([&] { return done.load(); }, 90000);
+    if (!finished) server.Stop();  // lets a stuck pass go so the thread can be joined
     worker.join();
     ASSERT_TRUE(finished);
   }
@@ -80,34 +83,75 @@ class UpdatePass : public ::testing::Test {
   ScratchProgramDir site{ScratchProgramDir::NoPrograms{}};
   demo::HttpServer server{site.Path()};
   UpdateTarget target;
+  UpdateOutcome outcome = UpdateOutcome::kRenewed;
   HWND list = nullptr;
   HWND progress = nullptr;
 };
 
 const std::string kToken = kHandOffToken;
 
-// One file arrives and replaces its old copy, one fails to download, one cannot be replaced.
-TEST_F(UpdatePass, EachRowEndsWithItsOwnOutcome) {
-  Answer(kToken + "a.dll-3,b.exe-5,c.txt-4,");
+bool Exists(const std::string& path) { return GetFileAttributesA(path.c_str()) != INVALID_FILE_ATTRIBUTES; }
+
+// Whatever goes wrong, the folder ends with the old version or the new one, never a mix,
+// and no download or moved-aside copy is left behind.
+TEST_F(UpdatePass, AnUpdateIsWholeOrNotAtAll) {
+  using demo::Fault;
+  struct Case {
+    const char* what;
+    Fault fault;                // on b.exe's download
+    bool dIsBlocked;            // d.dat, replaced last, is a folder that no file can replace
+    UpdateOutcome outcome;
+    std::vector<const char*> statuses;  // rows c.txt, b.exe, a.dll, d.dat
+  } cases[] = {
+      {"all arrive", Fault::kNone, false, UpdateOutcome::kRenewed, {"更新完成", "更新完成", "更新完成", "更新完成"}},
+      {"404", Fault::kNotFound, false, UpdateOutcome::kKeptOld, {"下载完成", "下载失败", "下载完成", "下载完成"}},
+      {"cut", Fault::kCutMidBody, false, UpdateOutcome::kKeptOld, {"下载完成", "下载失败", "下载完成", "下载完成"}},
+      {"closed unanswered", Fault::kEmptyAnswer, false, UpdateOutcome::kKeptOld,
+       {"下载完成", "下载失败", "下载完成", "下载完成"}},
+      {"stalled body", Fault::kStallMidBody, false, UpdateOutcome::kKeptOld,
+       {"下载完成", "下载失败", "下载完成", "下载完成"}},
+      // c.txt, b.exe and a.dll were already swapped in when d.dat failed: all go back.
+      {"last one cannot be replaced", Fault::kNone, true, UpdateOutcome::kKeptOld,
+       {"下载完成", "下载完成", "下载完成", "更新失败"}},
+  };
+  Answer(kToken + "d.dat-1,a.dll-3,b.exe-5,c.txt-4,");
   site.WriteFile("主程序\\a.dll", "new");
+  site.WriteFile("主程序\\b.exe", std::string(8192, 'b'));
   site.WriteFile("主程序\\c.txt", "newc");
-  install.WriteFile("a.dll", "old");
-  install.WriteFile("b.exe", "old b");
-  CreateDirectoryA(install.File("c.txt").c_str(), nullptr);  // a folder: no file can take its place
-  Run();
-  EXPECT_EQ(Rows(), (std::vector<Row>{{"c.txt", "4", "更新失败"}, {"b.exe", "5", "下载失败"}, {"a.dll", "3", "更新完成"}}));
-  EXPECT_EQ(install.ReadFile("a.dll"), "new");
-  EXPECT_EQ(install.ReadFile("b.exe"), "old b");
-  EXPECT_EQ(install.ReadFile("c.txt.New"), "newc");
-  EXPECT_EQ(GetFileAttributesA(install.File("a.dll.New").c_str()), INVALID_FILE_ATTRIBUTES);
-  EXPECT_EQ(GetFileAttributesA(install.File("b.exe.New").c_str()), INVALID_FILE_ATTRIBUTES);
-  EXPECT_EQ(SendMessageA(progress, PBM_GETPOS, 0, 0), 100);
+  site.WriteFile("主程序\\d.dat", "d");
+  for (const Case& c : cases) {
+    ListView_DeleteAllItems(list);
+    server.ClearFaults();
+    server.SetFault("b.exe", c.fault);
+    install.WriteFile("a.dll", "old");
+    install.WriteFile("b.exe", "old b");
+    DeleteFileA(install.File("c.txt").c_str());  // new in this version
+    DeleteFileA(install.File("d.dat").c_str());
+    RemoveDirectoryA(install.File("d.dat").c_str());
+    if (c.dIsBlocked) CreateDirectoryA(install.File("d.dat").c_str(), nullptr);
+    Run();
+    EXPECT_EQ(outcome, c.outcome) << c.what;
+    std::vector<Row> rows = Rows();
+    ASSERT_EQ(rows.size(), 4u) << c.what;
+    const char* names[] = {"c.txt", "b.exe", "a.dll", "d.dat"};
+    for (int i = 0; i < 4; ++i) {
+      EXPECT_EQ(rows[i].name, names[i]) << c.what;
+      EXPECT_EQ(rows[i].status, c.statuses[i]) << c.what << " " << names[i];
+      EXPECT_FALSE(Exists(install.File(std::string(names[i]) + ".New"))) << c.what << " " << names[i];
+      EXPECT_FALSE(Exists(install.File(std::string(names[i]) + ".old"))) << c.what << " " << names[i];
+    }
+    bool renewed = c.outcome == UpdateOutcome::kRenewed;
+    EXPECT_EQ(install.ReadFile("a.dll"), renewed ? "new" : "old") << c.what;
+    EXPECT_EQ(install.ReadFile("b.exe"), renewed ? std::string(8192, 'b') : "old b") << c.what;
+    EXPECT_EQ(Exists(install.File("c.txt")), renewed) << c.what;
+    EXPECT_EQ(SendMessageA(progress, PBM_GETPOS, 0, 0), 100) << c.what;
+  }
   // The last entry of the list is fetched first, from the main folder.
   std::vector<std::string> requests = server.Requests();
-  ASSERT_EQ(requests.size(), 4u);
+  ASSERT_GE(requests.size(), 5u);
   EXPECT_EQ(requests[0], "web/up.asp?ver=100");
   EXPECT_EQ(requests[1], "主程序/c.txt");
-  EXPECT_EQ(requests[3], "主程序/a.dll");
+  EXPECT_EQ(requests[4], "主程序/d.dat");
 }
 
 TEST_F(UpdatePass, ParsesTheAnswerAsListed) {
@@ -129,14 +173,32 @@ TEST_F(UpdatePass, ParsesTheAnswerAsListed) {
   }
 }
 
-TEST_F(UpdatePass, UnreachableServerListsNothing) {
-  target.serverBaseUrl = "http://127.0.0.1:9/";
-  Run();
-  EXPECT_TRUE(Rows().empty());
+// No rows and no request beyond the query when the list cannot be had whole.
+TEST_F(UpdatePass, AnUnreadableListListsNothing) {
+  std::string tooMany;
+  for (size_t i = 0; i <= kMaxUpdateEntries; ++i) tooMany += "f" + std::to_string(i) + "-1,";
+  struct Case {
+    const char* what;
+    std::string baseUrl;  // empty: this test's server
+    std::string answer;
+  } cases[] = {
+      {"unreachable server", "http://127.0.0.1:9/", ""},
+      {"too many files", "", kToken + tooMany},
+      {"answer over the limit", "", kToken + "a.dll-1," + std::string(kMaxFetchedTextBytes, ' ')},
+  };
+  for (const Case& c : cases) {
+    target.serverBaseUrl = c.baseUrl.empty() ? "http://" + server.Host() + "/" : c.baseUrl;
+    Answer(c.answer);
+    Run();
+    EXPECT_EQ(outcome, UpdateOutcome::kListUnreadable) << c.what;
+    EXPECT_TRUE(Rows().empty()) << c.what;
+  }
+  for (const std::string& request : server.Requests()) EXPECT_EQ(request, "web/up.asp?ver=100");
 }
 
-TEST_F(UpdatePass, NamesLeavingTheProgramDirectoryAreRefused) {
-  Answer(kToken + "..\\evil.dll-1,C:\\evil.dll-1,sub/../../evil.dll-1,");
+// Refused too: a name the list view would cut to 259 bytes and install under the cut name.
+TEST_F(UpdatePass, NamesLeavingTheProgramDirectoryOrTooLongAreRefused) {
+  Answer(kToken + "..\\evil.dll-1,C:\\evil.dll-1,sub/../../evil.dll-1," + std::string(300, 'n') + "-1,");
   site.WriteFile("evil.dll", "evil");
   Run();
   for (const Row& row : Rows()) EXPECT_EQ(row.status, "下载失败") << row.name;
@@ -176,17 +238,6 @@ TEST_F(UpdatePass, NamesMeetingTemporaryNamesInstallNothing) {
     }
     EXPECT_EQ(unsafeRows, 1) << c.answer;
   }
-}
-
-TEST_F(UpdatePass, CutDownloadKeepsTheInstalledFile) {
-  Answer(kToken + "a.dll-3,");
-  site.WriteFile("主程序\\a.dll", std::string(8192, 'n'));
-  install.WriteFile("a.dll", "old");
-  server.SetFault("a.dll", demo::Fault::kCutMidBody);
-  Run();
-  EXPECT_EQ(Rows(), (std::vector<Row>{{"a.dll", "3", "下载失败"}}));
-  EXPECT_EQ(install.ReadFile("a.dll"), "old");
-  EXPECT_EQ(GetFileAttributesA(install.File("a.dll.New").c_str()), INVALID_FILE_ATTRIBUTES);
 }
 
 }  // namespace
