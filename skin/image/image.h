@@ -7,9 +7,27 @@
 
 namespace skinimage {
 
+// The largest image decoded or canvas made, in pixels (4096 x 4096): skins hold small
+// images, and numbers in a file must not make us fill gigabytes.
+constexpr int64_t kMaxPixels = 16LL * 1024 * 1024;
+
+// Whether a width x height canvas is non-empty and holds at most `cap` pixels (the
+// product is taken in 64 bits, so it cannot wrap).
+constexpr bool CanvasFits(int64_t width, int64_t height, int64_t cap = kMaxPixels) {
+  return width > 0 && height > 0 && width <= cap && height <= cap && width * height <= cap;
+}
+
+// Coordinates from a file are clamped to this range before any arithmetic, so sums and
+// differences of a few of them stay inside int.
+constexpr int kMaxCoordinate = 1 << 24;
+constexpr int ClampCoordinate(int64_t v) {
+  return v < -kMaxCoordinate ? -kMaxCoordinate : v > kMaxCoordinate ? kMaxCoordinate : static_cast<int>(v);
+}
+
 class Image {
  public:
   Image() = default;
+  // Empty when the size does not fit CanvasFits.
   Image(int width, int height, uint32_t fill = 0);
 
   int width() const { return width_; }
@@ -27,6 +45,7 @@ class Image {
   Image Tile(int width, int height) const;
   // Scaled to width x height (nearest pixel).
   Image Stretch(int width, int height) const;
+  // Tile and Stretch give an empty image when the size does not fit CanvasFits.
   Image Rotate90() const;   // clockwise
   Image Rotate270() const;  // counter-clockwise
   Image MirrorHorizontal() const;
@@ -46,13 +65,14 @@ struct PixelRect {
   }
 };
 
+// The rectangle with every coordinate clamped by ClampCoordinate.
+constexpr PixelRect ClampRect(const PixelRect& r) {
+  return {ClampCoordinate(r.left), ClampCoordinate(r.top), ClampCoordinate(r.right), ClampCoordinate(r.bottom)};
+}
+
 // The runs of pixels whose colour (alpha ignored) differs from `key` (0xRRGGBB),
 // row by row from the top, each run one rectangle of height 1.
 std::vector<PixelRect> OpaqueRuns(const Image& image, uint32_t key);
-
-// The largest image decoded, in pixels (4096 x 4096): skins hold small images, and a
-// few bytes of run-length data must not make the decoder fill gigabytes.
-constexpr int64_t kMaxPixels = 16LL * 1024 * 1024;
 
 enum class ImageFormat : int32_t { kUnknown = 0, kBmp = 1, kTga = 2 };
 
