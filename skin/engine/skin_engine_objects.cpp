@@ -17,18 +17,23 @@ const skinfile::SkinObject* Inner(const SkinObject* object) {
   return reinterpret_cast<const skinfile::SkinObject*>(object);
 }
 
-// The property's bytes when it exists with exactly the reader's value type.
-const uint8_t* Property(SkinObject* object, const char* name, int32_t valueType) {
-  skinfile::PropertyValue value;
-  if (!object || !name || !Inner(object)->FindProperty(name, &value) || value.valueType != valueType) return nullptr;
-  return value.data;
+// The property's bytes when it exists with exactly the reader's value type and holds the
+// `size` bytes the reader takes. A custom property's size comes from the file: one too
+// small for the reader counts as not found.
+bool Property(SkinObject* object, const char* name, int32_t valueType, size_t size, skinfile::PropertyValue* value) {
+  if (!object || !name || !Inner(object)->FindProperty(name, value) || value->valueType != valueType) return false;
+  if (value->size < size || !value->data) {
+    skin::SetThreadError(SKINERR_NOT_FOUND);
+    return false;
+  }
+  return true;
 }
 
 template <class T>
 int ReadValue(SkinObject* object, const char* name, int32_t valueType, T* out) {
-  const uint8_t* data = Property(object, name, valueType);
-  if (!data || !out) return 0;
-  std::memcpy(out, data, sizeof *out);
+  skinfile::PropertyValue value;
+  if (!Property(object, name, valueType, sizeof *out, &value) || !out) return 0;
+  std::memcpy(out, value.data, sizeof *out);
   return 1;
 }
 
@@ -52,10 +57,10 @@ int GetSkinTransparency(COLORREF* color, BOOL* enabled) {
 }
 
 int GetObjectFont(SkinObject* object, const char* property, LOGFONTA* font, COLORREF* color) {
-  const uint8_t* data = Property(object, property, skinfile::kFontValue);
-  if (!data) return 0;
-  if (font) std::memcpy(font, data, sizeof(LOGFONTA));
-  if (color) std::memcpy(color, data + sizeof(LOGFONTA), 4);
+  skinfile::PropertyValue value;
+  if (!Property(object, property, skinfile::kFontValue, sizeof(skinfile::FontValue), &value)) return 0;
+  if (font) std::memcpy(font, value.data, sizeof(LOGFONTA));
+  if (color) std::memcpy(color, value.data + sizeof(LOGFONTA), 4);
   return 1;
 }
 int GetObjectColor(SkinObject* o, const char* p, COLORREF* v) { return ReadValue(o, p, skinfile::kColorValue, v); }
@@ -65,9 +70,8 @@ int GetObjectInt(SkinObject* o, const char* p, int* v) { return ReadValue(o, p, 
 
 int GetObjectText(SkinObject* object, const char* property, char* buffer, int* size) {
   skinfile::PropertyValue value;
-  if (!object || !property || !size || !Inner(object)->FindProperty(property, &value) ||
-      value.valueType != skinfile::kTextValue)
-    return 0;
+  // A text needs room for its terminator at least.
+  if (!size || !Property(object, property, skinfile::kTextValue, 1, &value)) return 0;
   const char* text = reinterpret_cast<const char*>(value.data);
   int needed = static_cast<int>(strnlen(text, value.size)) + 1;
   if (!buffer || *size < needed || needed == 1) {
