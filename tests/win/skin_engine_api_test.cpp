@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <climits>
 #include <cstring>
 #include <fstream>
 #include <functional>
@@ -180,6 +181,20 @@ TEST(SkinEngineApi, LoadsSkinsAndReadsObjects) {
   StopSkinEngine();
   EXPECT_EQ(FindSkinObject("Dialog"), nullptr);
   DestroyWindow(window);
+}
+
+// A file whose first 4 bytes promise a 2 GB payload (and whose size makes that a possible
+// expansion) cannot be held by a 32-bit process: a bad payload, not an exception.
+TEST(SkinEngineApi, AHugePayloadClaimIsABadPayload) {
+  ASSERT_EQ(StartSkinEngine(GetModuleHandleA(nullptr), "Demo", 0, 0), 1);
+  testing_support::ScratchProgramDir dir{testing_support::ScratchProgramDir::NoPrograms{}};
+  std::string bytes(4 + 8 * 1024 * 1024 + 64, '\0');
+  const int32_t claimed = INT32_MAX;
+  std::memcpy(&bytes[0], &claimed, 4);
+  dir.WriteFile("huge.dll", bytes);
+  EXPECT_EQ(OpenSkinFile(dir.File("huge.dll").c_str()), 0);
+  EXPECT_EQ(GetSkinError(), 5);
+  StopSkinEngine();
 }
 
 // A custom control's property takes its size from the file: a value too small for the
