@@ -204,14 +204,18 @@ std::vector<uint8_t> Skin::Save() const {
       WriteRecord(*entry.second, payload);
     }
   }
-  const std::vector<uint8_t>& plain = payload.bytes();
-  std::vector<uint8_t> out(4 + plain.size() + plain.size() / 16 + 64 + 3);
-  int32_t length = static_cast<int32_t>(plain.size());
+  return PackPayload(payload.bytes());
+}
+
+std::vector<uint8_t> PackPayload(const std::vector<uint8_t>& payload) {
+  // LZO1X-1 output never exceeds n + n / 16 + 64 + 3 bytes.
+  std::vector<uint8_t> out(4 + payload.size() + payload.size() / 16 + 64 + 3);
+  int32_t length = static_cast<int32_t>(payload.size());
   std::memcpy(out.data(), &length, 4);
   std::vector<uint8_t> work(LZO1X_1_MEM_COMPRESS);
   lzo_uint packed = 0;
   lzo_init();
-  lzo1x_1_compress(plain.data(), plain.size(), out.data() + 4, &packed, work.data());
+  lzo1x_1_compress(payload.data(), payload.size(), out.data() + 4, &packed, work.data());
   out.resize(4 + packed);
   return out;
 }

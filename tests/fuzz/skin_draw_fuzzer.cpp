@@ -13,7 +13,6 @@
 #include "skin/file/frame_fields.h"
 #include "skin/file/skin.h"
 #include "skin/frame/frame_geometry.h"
-#include "skin_container.h"
 
 namespace {
 
@@ -146,7 +145,7 @@ struct Painter {
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   skinfile::Skin skin;
   if (!skin.LoadMemory(data, size)) {
-    std::vector<uint8_t> container = SkinContainer(std::vector<uint8_t>(data, data + size));
+    std::vector<uint8_t> container = skinfile::PackPayload(std::vector<uint8_t>(data, data + size));
     if (!skin.LoadMemory(container.data(), container.size())) return 0;
   }
   // The window size follows the input's length, so mutations try many sizes.

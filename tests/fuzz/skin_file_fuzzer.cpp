@@ -6,7 +6,6 @@
 #include <vector>
 
 #include "skin/file/skin.h"
-#include "skin_container.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   skinfile::Skin skin;
@@ -20,7 +19,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   int32_t count = size > 1 ? data[1] : 0;
   std::memcpy(payload.data() + 176, &count, 4);
   payload.insert(payload.end(), data, data + size);
-  std::vector<uint8_t> container = SkinContainer(payload);
+  std::vector<uint8_t> container = skinfile::PackPayload(payload);
   if (skin.LoadMemory(container.data(), container.size())) {
     // What loaded must save and load again.
     std::vector<uint8_t> saved = skin.Save();
