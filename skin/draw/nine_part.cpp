@@ -66,7 +66,8 @@ std::vector<PixelRect> CentreColumns(int sourceWidth, const PixelRect& centre) {
   if (sourceWidth <= 0 || Empty(c)) return columns;
   if ((int64_t{c.right} - c.left) / sourceWidth >= kMaxColumns) return {c};
   int x = c.left;
-  for (; x + int64_t{sourceWidth} <= c.right; x += sourceWidth) columns.push_back({x, c.top, x + sourceWidth, c.bottom});
+  for (; x + int64_t{sourceWidth} <= c.right; x += sourceWidth)
+    columns.push_back({x, c.top, x + sourceWidth, c.bottom});
   if (x < c.right) columns.push_back({x, c.top, c.right, c.bottom});
   return columns;
 }

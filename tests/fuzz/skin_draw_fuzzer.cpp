@@ -42,7 +42,8 @@ struct Painter {
     if (!image) return;
     for (bool frameOnly : {false, true})
       skindraw::DrawNinePart(canvas, target, image, {n.left, n.top, n.right, n.bottom},
-                             {n.marginLeft, n.marginTop, n.marginRight, n.marginBottom}, n.mode, true, kFill, frameOnly);
+                             {n.marginLeft, n.marginTop, n.marginRight, n.marginBottom}, n.mode, true, kFill,
+                             frameOnly);
   }
 
   // Every image piece at the canvas and at its own source rectangle (an unchecked
