@@ -17,6 +17,9 @@ namespace {
 
 PixelRect ToPixels(const RECT& r) { return {r.left, r.top, r.right, r.bottom}; }
 
+// Whether a canvas of the rectangle's size may be made (the size is taken in 64 bits).
+bool Fits(const RECT& r) { return skinimage::CanvasFits(int64_t{r.right} - r.left, int64_t{r.bottom} - r.top); }
+
 const Image* FindImage(const skinfile::Skin& skin, const char* name) {
   const skinfile::SkinObject* object = skin.FindImage(std::string(name, strnlen(name, 52)));
   return object && !object->image.empty() ? &object->image : nullptr;
@@ -142,6 +145,7 @@ void BlitKeyed(HDC dc, int x, int y, const DrawnPiece& drawn) {
 void DrawPieceOn(HDC dc, const PixelRect& target, uint64_t skin, const Image* image, const PixelRect& source,
                  int32_t mode, COLORREF fill, bool fillMissing) {
   if (target.right <= target.left || target.bottom <= target.top) return;
+  if (!Fits(RECT{target.left, target.top, target.right, target.bottom})) image = nullptr;  // refused: as if missing
   int width = target.right - target.left, height = target.bottom - target.top;
   PieceBitmaps::Key key{skin, image, {source.left, source.top, source.right, source.bottom, mode}, kPlainPiece, 0};
   bool drawn =
@@ -244,6 +248,7 @@ void DrawNinePartFrame(HDC dc, const RECT& target, const skinfile::NinePart& n, 
 
 void DrawImagePieceKeyed(HDC dc, const RECT& target, const skinfile::ImagePiece& p, const skinfile::Skin& skin,
                          COLORREF key) {
+  if (!Fits(target)) return;  // a missing image draws nothing when keyed
   int width = target.right - target.left, height = target.bottom - target.top;
   if (width <= 0 || height <= 0) return;
   const Image* image = FindImage(skin, p.image);
@@ -261,6 +266,7 @@ void DrawImagePieceKeyed(HDC dc, const RECT& target, const skinfile::ImagePiece&
 
 void DrawNinePartKeyed(HDC dc, const RECT& target, const skinfile::NinePart& n, const skinfile::Skin& skin,
                        COLORREF key) {
+  if (!Fits(target)) return;
   int width = target.right - target.left, height = target.bottom - target.top;
   if (width <= 0 || height <= 0) return;
   const Image* image = FindImage(skin, n.image);
@@ -368,6 +374,7 @@ HRGN ScaleRegion(HRGN region, double fx, double fy, int x, int y) {
 }
 
 HRGN TileRegion(HRGN region, int tileWidth, int tileHeight, const RECT& target) {
+  if (!TilesFit(tileWidth, tileHeight, ToPixels(target))) return nullptr;  // callers use the rectangle
   HRGN result = CreateRectRgn(0, 0, 0, 0);
   if (tileWidth <= 0 || tileHeight <= 0) return result;
   OwnedRegion tile(CreateRectRgn(0, 0, 0, 0));

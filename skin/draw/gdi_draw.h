@@ -38,7 +38,8 @@ void StretchBlitTransparent(HDC dest, int x, int y, int width, int height, HDC s
 void DrawImageTransparent(HDC dc, const Image& image, const RECT& target, COLORREF key);
 
 // Regions (the caller owns them): of the pixels that are not the key colour, from a
-// rectangle list (one ExtCreateRegion call), scaled and moved, or tiled over a target.
+// rectangle list (one ExtCreateRegion call), scaled and moved, or tiled over a target
+// (null when the tiles would not fit TilesFit).
 HRGN RegionFromBitmap(HBITMAP bitmap, COLORREF key);
 HRGN RegionFromRects(const std::vector<PixelRect>& rects);
 HRGN ScaleRegion(HRGN region, double fx, double fy, int x, int y);

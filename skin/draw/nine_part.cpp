@@ -20,10 +20,19 @@ void FillRect(Image& canvas, const PixelRect& target, uint32_t color) {
     for (int x = r.left; x < r.right; ++x) canvas.at(x, y) = color;
 }
 
+int Scaled(double v) {
+  using skinimage::kMaxCoordinate;
+  if (!(v >= -kMaxCoordinate)) return -kMaxCoordinate;  // also NaN
+  return static_cast<int>(std::lround(std::min<double>(v, kMaxCoordinate)));
+}
+
 }  // namespace
 
-std::array<PiecePlacement, 9> SliceNinePart(const PixelRect& s, const Margins& m, const PixelRect& t,
+std::array<PiecePlacement, 9> SliceNinePart(const PixelRect& source, const Margins& margins, const PixelRect& target,
                                            int32_t layoutMode) {
+  const PixelRect s = skinimage::ClampRect(source), t = skinimage::ClampRect(target);
+  const Margins m = {skinimage::ClampCoordinate(margins.left), skinimage::ClampCoordinate(margins.top),
+                     skinimage::ClampCoordinate(margins.right), skinimage::ClampCoordinate(margins.bottom)};
   const int xs[4] = {s.left, s.left + m.left, s.right - m.right, s.right};
   const int ys[4] = {s.top, s.top + m.top, s.bottom - m.bottom, s.bottom};
   const int xt[4] = {t.left, t.left + m.left, t.right - m.right, t.right};
@@ -51,11 +60,14 @@ std::array<PiecePlacement, 9> SliceNinePart(const PixelRect& s, const Margins& m
   return pieces;
 }
 
-std::vector<PixelRect> CentreColumns(int sourceWidth, const PixelRect& c) {
+std::vector<PixelRect> CentreColumns(int sourceWidth, const PixelRect& centre) {
   std::vector<PixelRect> columns;
+  const PixelRect c = skinimage::ClampRect(centre);
   if (sourceWidth <= 0 || Empty(c)) return columns;
+  if ((int64_t{c.right} - c.left) / sourceWidth >= kMaxColumns) return {c};
   int x = c.left;
-  for (; x + sourceWidth <= c.right; x += sourceWidth) columns.push_back({x, c.top, x + sourceWidth, c.bottom});
+  for (; x + int64_t{sourceWidth} <= c.right; x += sourceWidth)
+    columns.push_back({x, c.top, x + sourceWidth, c.bottom});
   if (x < c.right) columns.push_back({x, c.top, c.right, c.bottom});
   return columns;
 }
@@ -63,23 +75,27 @@ std::vector<PixelRect> CentreColumns(int sourceWidth, const PixelRect& c) {
 void DrawPiece(Image& canvas, const PixelRect& target, const Image* image, const PixelRect& source, int32_t mode,
                bool fillMissing, uint32_t fill) {
   if (Empty(target)) return;
-  Image crop = image && !Empty(source) ? image->Crop(source.left, source.top, source.right, source.bottom) : Image();
-  if (crop.empty()) {
+  const int64_t width = int64_t{target.right} - target.left, height = int64_t{target.bottom} - target.top;
+  // The part of the image the piece names (what a crop would give).
+  PixelRect s = image ? Clip(source, {0, 0, image->width(), image->height()}) : PixelRect{0, 0, 0, 0};
+  if (Empty(source) || Empty(s) || !skinimage::CanvasFits(width, height)) {
     if (fillMissing) FillRect(canvas, target, fill);
     return;
   }
-  int width = target.right - target.left, height = target.bottom - target.top;
-  switch (mode) {
-    case kCopy:
-      canvas.Draw(crop.Crop(0, 0, std::min(width, crop.width()), std::min(height, crop.height())), target.left,
-                  target.top);
-      break;
-    case kTile:
-      canvas.Draw(crop.Tile(width, height), target.left, target.top);
-      break;
-    default:
-      canvas.Draw(crop.Stretch(width, height), target.left, target.top);
-      break;
+  const int64_t sw = s.right - s.left, sh = s.bottom - s.top;
+  PixelRect drawn = target;
+  if (mode == kCopy) drawn = {target.left, target.top, static_cast<int>(target.left + std::min(width, sw)),
+                              static_cast<int>(target.top + std::min(height, sh))};
+  // Only the pixels the canvas shows are computed: the work is bounded by the canvas.
+  PixelRect visible = Clip(drawn, {0, 0, canvas.width(), canvas.height()});
+  for (int y = visible.top; y < visible.bottom; ++y) {
+    int64_t dy = int64_t{y} - target.top;
+    int64_t sy = mode == kCopy ? dy : mode == kTile ? dy % sh : dy * sh / height;
+    for (int x = visible.left; x < visible.right; ++x) {
+      int64_t dx = int64_t{x} - target.left;
+      int64_t sx = mode == kCopy ? dx : mode == kTile ? dx % sw : dx * sw / width;
+      canvas.at(x, y) = image->at(static_cast<int>(s.left + sx), static_cast<int>(s.top + sy));
+    }
   }
 }
 
@@ -99,18 +115,30 @@ void DrawNinePart(Image& canvas, const PixelRect& target, const Image* image, co
   }
 }
 
+bool TilesFit(int tileWidth, int tileHeight, const PixelRect& target) {
+  if (!(skinimage::ClampRect(target) == target)) return false;
+  if (tileWidth <= 0 || tileHeight <= 0 || Empty(target)) return true;
+  int64_t across = (int64_t{target.right} - target.left + tileWidth - 1) / tileWidth;
+  int64_t down = (int64_t{target.bottom} - target.top + tileHeight - 1) / tileHeight;
+  return across <= kMaxTiles && down <= kMaxTiles && across * down <= kMaxTiles;
+}
+
 std::vector<PixelRect> OffsetRects(const std::vector<PixelRect>& rects, int dx, int dy) {
   std::vector<PixelRect> out;
   out.reserve(rects.size());
-  for (const PixelRect& r : rects) out.push_back({r.left + dx, r.top + dy, r.right + dx, r.bottom + dy});
+  using skinimage::ClampCoordinate;
+  for (const PixelRect& r : rects)
+    out.push_back({ClampCoordinate(int64_t{r.left} + dx), ClampCoordinate(int64_t{r.top} + dy),
+                   ClampCoordinate(int64_t{r.right} + dx), ClampCoordinate(int64_t{r.bottom} + dy)});
   return out;
 }
-
 std::vector<PixelRect> ScaleRects(const std::vector<PixelRect>& rects, double fx, double fy, int x, int y) {
   std::vector<PixelRect> out;
+  using skinimage::ClampCoordinate;
   for (const PixelRect& r : rects) {
-    PixelRect s = {static_cast<int>(std::lround(r.left * fx)) + x, static_cast<int>(std::lround(r.top * fy)) + y,
-                   static_cast<int>(std::lround(r.right * fx)) + x, static_cast<int>(std::lround(r.bottom * fy)) + y};
+    PixelRect s = {ClampCoordinate(int64_t{Scaled(r.left * fx)} + x), ClampCoordinate(int64_t{Scaled(r.top * fy)} + y),
+                   ClampCoordinate(int64_t{Scaled(r.right * fx)} + x),
+                   ClampCoordinate(int64_t{Scaled(r.bottom * fy)} + y)};
     if (!Empty(s)) out.push_back(s);
   }
   return out;
@@ -119,11 +147,15 @@ std::vector<PixelRect> ScaleRects(const std::vector<PixelRect>& rects, double fx
 std::vector<PixelRect> TileRects(const std::vector<PixelRect>& rects, int tileWidth, int tileHeight,
                                  const PixelRect& target) {
   std::vector<PixelRect> out;
-  if (tileWidth <= 0 || tileHeight <= 0) return out;
-  for (int y = target.top; y < target.bottom; y += tileHeight)
-    for (int x = target.left; x < target.right; x += tileWidth)
+  const PixelRect t = skinimage::ClampRect(target);
+  if (tileWidth <= 0 || tileHeight <= 0 || !TilesFit(tileWidth, tileHeight, t)) return out;
+  using skinimage::ClampCoordinate;
+  for (int64_t y = t.top; y < t.bottom; y += tileHeight)
+    for (int64_t x = t.left; x < t.right; x += tileWidth)
       for (const PixelRect& r : rects) {
-        PixelRect moved = Clip({r.left + x, r.top + y, r.right + x, r.bottom + y}, target);
+        PixelRect moved = Clip({ClampCoordinate(r.left + x), ClampCoordinate(r.top + y), ClampCoordinate(r.right + x),
+                                ClampCoordinate(r.bottom + y)},
+                               t);
         if (!Empty(moved)) out.push_back(moved);
       }
   return out;

@@ -14,6 +14,12 @@ using skinimage::PixelRect;
 
 enum DrawMode : int32_t { kCopy = 0, kTile = 1, kStretch = 2 };
 
+// Layout mode 8 draws at most this many centre columns; more are drawn as one stretched
+// column, so a one-pixel source cannot make a huge target cost millions of draws.
+constexpr int kMaxColumns = 4096;
+// A region is tiled from at most this many copies; callers use the plain rectangle beyond.
+constexpr int64_t kMaxTiles = 16384;
+
 struct Margins {
   int left, top, right, bottom;
 };
@@ -31,12 +37,14 @@ std::array<PiecePlacement, 9> SliceNinePart(const PixelRect& source, const Margi
                                            int32_t layoutMode);
 
 // Layout mode 8's centre: whole columns as wide as the centre source from the centre
-// target's left edge while they fit, then the strip that remains.
+// target's left edge while they fit, then the strip that remains (the whole centre as
+// one column when there would be kMaxColumns or more).
 std::vector<PixelRect> CentreColumns(int sourceWidth, const PixelRect& centreTarget);
 
 // Draws the source rectangle of `image` into `target` on the canvas by the mode (any
 // mode other than 0 and 1 stretches). When the piece is empty or cannot be cut, fills
-// the target with `fill` if `fillMissing` is set. Everything is clipped to the canvas.
+// the target with `fill` if `fillMissing` is set; so is a target larger than CanvasFits
+// allows. Everything is clipped to the canvas, and only visible pixels cost work.
 void DrawPiece(Image& canvas, const PixelRect& target, const Image* image, const PixelRect& source, int32_t mode,
                bool fillMissing, uint32_t fill);
 
@@ -45,8 +53,13 @@ void DrawPiece(Image& canvas, const PixelRect& target, const Image* image, const
 void DrawNinePart(Image& canvas, const PixelRect& target, const Image* image, const PixelRect& source,
                   const Margins& margins, int32_t layoutMode, bool fillMissing, uint32_t fill, bool frameOnly = false);
 
+// Whether tiling the target with tiles of that size takes at most kMaxTiles copies (and
+// the target's coordinates are within ClampCoordinate's range).
+bool TilesFit(int tileWidth, int tileHeight, const PixelRect& target);
+
 // Rectangle lists as regions are made of: moved, scaled (then moved), and tiled over a
-// target and clipped to it.
+// target and clipped to it (empty when the tiles do not fit TilesFit). Coordinates are
+// clamped by ClampCoordinate.
 std::vector<PixelRect> OffsetRects(const std::vector<PixelRect>& rects, int dx, int dy);
 std::vector<PixelRect> ScaleRects(const std::vector<PixelRect>& rects, double fx, double fy, int x, int y);
 std::vector<PixelRect> TileRects(const std::vector<PixelRect>& rects, int tileWidth, int tileHeight,

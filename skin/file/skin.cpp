@@ -6,6 +6,7 @@
 
 #include <cstdio>
 #include <cstring>
+#include <exception>
 
 #include "skin/file/record_io.h"
 
@@ -28,6 +29,26 @@ bool Decompress(const uint8_t* data, size_t size, std::vector<uint8_t>& payload)
   lzo_uint produced = payload.size();
   int result = lzo1x_decompress_safe(data + 4, size - 4, payload.data(), &produced, nullptr);
   return result == LZO_E_OK && produced == payload.size();
+}
+
+// The whole file; false when it cannot be opened, read or held in memory.
+bool ReadWholeFile(const std::string& path, std::vector<uint8_t>& bytes) {
+  std::FILE* file = std::fopen(path.c_str(), "rb");
+  if (!file) return false;
+  bool read = false;
+  if (std::fseek(file, 0, SEEK_END) == 0) {
+    long size = std::ftell(file);
+    try {
+      if (size >= 0 && std::fseek(file, 0, SEEK_SET) == 0) {
+        bytes.resize(static_cast<size_t>(size));
+        read = std::fread(bytes.data(), 1, bytes.size(), file) == bytes.size();
+      }
+    } catch (const std::exception&) {  // too large to hold
+      read = false;
+    }
+  }
+  std::fclose(file);
+  return read;
 }
 
 }  // namespace
@@ -58,20 +79,8 @@ void Skin::Put(std::unique_ptr<SkinObject> object) {
 bool Skin::LoadFile(const std::string& path) {
   std::lock_guard<std::recursive_mutex> guard(lock_);
   Clear();
-  std::FILE* file = std::fopen(path.c_str(), "rb");
   std::vector<uint8_t> bytes;
-  bool read = false;
-  if (file) {
-    if (std::fseek(file, 0, SEEK_END) == 0) {
-      long size = std::ftell(file);
-      if (size >= 0 && std::fseek(file, 0, SEEK_SET) == 0) {
-        bytes.resize(static_cast<size_t>(size));
-        read = std::fread(bytes.data(), 1, bytes.size(), file) == bytes.size();
-      }
-    }
-    std::fclose(file);
-  }
-  if (!read) {
+  if (!ReadWholeFile(path, bytes)) {
     status_ = kUnreadable;
     return false;
   }
@@ -81,16 +90,24 @@ bool Skin::LoadFile(const std::string& path) {
 bool Skin::LoadMemory(const uint8_t* data, size_t size) {
   std::lock_guard<std::recursive_mutex> guard(lock_);
   Clear();
-  std::vector<uint8_t> payload;
-  if (!Decompress(data, size, payload)) {
+  // A file may promise more than memory holds: that is a bad payload, never an
+  // exception for the caller.
+  try {
+    std::vector<uint8_t> payload;
+    if (!Decompress(data, size, payload)) {
+      status_ = kBadPayload;
+      return false;
+    }
+    if (!Parse(payload)) {
+      Clear();
+      return false;
+    }
+    Resolve();
+  } catch (const std::exception&) {  // bad_alloc or length_error from a size in the file
+    Clear();
     status_ = kBadPayload;
     return false;
   }
-  if (!Parse(payload)) {
-    Clear();
-    return false;
-  }
-  Resolve();
   status_ = kLoaded;
   return true;
 }
@@ -196,14 +213,18 @@ std::vector<uint8_t> Skin::Save() const {
       WriteRecord(*entry.second, payload);
     }
   }
-  const std::vector<uint8_t>& plain = payload.bytes();
-  std::vector<uint8_t> out(4 + plain.size() + plain.size() / 16 + 64 + 3);
-  int32_t length = static_cast<int32_t>(plain.size());
+  return PackPayload(payload.bytes());
+}
+
+std::vector<uint8_t> PackPayload(const std::vector<uint8_t>& payload) {
+  // LZO1X-1 output never exceeds n + n / 16 + 64 + 3 bytes.
+  std::vector<uint8_t> out(4 + payload.size() + payload.size() / 16 + 64 + 3);
+  int32_t length = static_cast<int32_t>(payload.size());
   std::memcpy(out.data(), &length, 4);
   std::vector<uint8_t> work(LZO1X_1_MEM_COMPRESS);
   lzo_uint packed = 0;
   lzo_init();
-  lzo1x_1_compress(plain.data(), plain.size(), out.data() + 4, &packed, work.data());
+  lzo1x_1_compress(payload.data(), payload.size(), out.data() + 4, &packed, work.data());
   out.resize(4 + packed);
   return out;
 }

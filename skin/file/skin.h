@@ -19,6 +19,9 @@ enum LoadStatus {
   kBadMagic = 7,
 };
 
+// A skin file container: the payload's length, then the payload compressed with LZO1X-1.
+std::vector<uint8_t> PackPayload(const std::vector<uint8_t>& payload);
+
 class Skin {
  public:
   using Table = std::map<std::string, std::unique_ptr<SkinObject>>;

@@ -6,6 +6,13 @@ namespace {
 
 constexpr int kGrip = 5;  // corner squares and edge strips
 
+// Part rectangles from a file, clamped so the sums below cannot overflow.
+Parts Clamped(const Parts& parts) {
+  Parts out;
+  for (size_t i = 0; i < parts.size(); ++i) out[i] = skinimage::ClampRect(parts[i]);
+  return out;
+}
+
 bool InSquare(int x, int y, int cornerX, int cornerY, bool right, bool bottom) {
   int left = right ? cornerX - kGrip : cornerX;
   int top = bottom ? cornerY - kGrip : cornerY;
@@ -14,7 +21,9 @@ bool InSquare(int x, int y, int cornerX, int cornerY, bool right, bool bottom) {
 
 }  // namespace
 
-Parts LayoutParts(const Parts& d, int w, int h) {
+Parts LayoutParts(const Parts& design, int w, int h) {
+  const Parts d = Clamped(design);
+  w = skinimage::ClampCoordinate(w), h = skinimage::ClampCoordinate(h);
   Parts p = d;
   int topRightW = Width(d[2]), rightW = Width(d[5]), bottomRightW = Width(d[8]), bottomH = Height(d[6]);
   // Top row.
@@ -37,9 +46,15 @@ Parts LayoutParts(const Parts& d, int w, int h) {
   return p;
 }
 
-FrameMargins MarginsOf(const Parts& d) { return {Width(d[3]), Height(d[0]), Width(d[5]), Height(d[6])}; }
+FrameMargins MarginsOf(const Parts& design) {
+  const Parts d = Clamped(design);
+  return {Width(d[3]), Height(d[0]), Width(d[5]), Height(d[6])};
+}
 
-PixelRect PlaceElement(const PixelRect& design, int32_t anchors, const Parts& dp, int w, int h) {
+PixelRect PlaceElement(const PixelRect& element, int32_t anchors, const Parts& designParts, int w, int h) {
+  const PixelRect design = skinimage::ClampRect(element);
+  const Parts dp = Clamped(designParts);
+  w = skinimage::ClampCoordinate(w), h = skinimage::ClampCoordinate(h);
   int designW = dp[2].right > dp[8].right ? dp[2].right : dp[8].right;
   int designH = dp[6].bottom > dp[8].bottom ? dp[6].bottom : dp[8].bottom;
   int x = (anchors & 1) ? w - (designW - design.left) : design.left;

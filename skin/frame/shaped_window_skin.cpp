@@ -48,6 +48,8 @@ void ShapedWindowSkin::Shape() {
   skinfile::ShapedFields shaped = skinfile::ReadShaped(*object_);
   if (shaped.pieceOffset < 0) return;
   auto piece = object_->Get<skinfile::ImagePiece>(shaped.pieceOffset);
+  // The window takes the piece's size: one larger than any image is refused like a missing one.
+  if (!skinimage::CanvasFits(int64_t{piece.right} - piece.left, int64_t{piece.bottom} - piece.top)) return;
   int width = piece.right - piece.left, height = piece.bottom - piece.top;
   // A shape larger than any image could be is a broken skin: the window keeps its size.
   if (!piece.image[0] || !skinimage::CanvasFits(width, height)) return;

@@ -155,6 +155,10 @@ bool DecodeBmp(const uint8_t* data, size_t size, Image& image) {
     pixels = data + at;
   }
 
+  // Uncompressed rows must all be there before the image is made: a short file must not
+  // cost a large canvas first.
+  size_t stride = ((static_cast<size_t>(h.width) * h.bits + 31) / 32) * 4;
+  if (!rle && static_cast<size_t>(end - pixels) / stride < static_cast<size_t>(h.height)) return false;
   Image out(h.width, h.height, 0xFF000000u);
   std::vector<int> rowOf(h.height);
   for (int i = 0; i < h.height; ++i) rowOf[i] = h.topDown ? i : h.height - 1 - i;
@@ -164,8 +168,6 @@ bool DecodeBmp(const uint8_t* data, size_t size, Image& image) {
     image = std::move(out);
     return true;
   }
-  size_t stride = ((static_cast<size_t>(h.width) * h.bits + 31) / 32) * 4;
-  if (static_cast<size_t>(end - pixels) < stride * h.height) return false;
   for (int row = 0; row < h.height; ++row) {
     const uint8_t* line = pixels + stride * row;
     for (int x = 0; x < h.width; ++x) {

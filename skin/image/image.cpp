@@ -5,7 +5,7 @@
 namespace skinimage {
 
 Image::Image(int width, int height, uint32_t fill) {
-  if (width <= 0 || height <= 0) return;
+  if (!CanvasFits(width, height)) return;
   width_ = width;
   height_ = height;
   pixels_.assign(static_cast<size_t>(width) * height, fill);
@@ -24,10 +24,13 @@ Image Image::Crop(int left, int top, int right, int bottom) const {
 }
 
 void Image::Draw(const Image& source, int x, int y) {
-  int fromX = std::max(0, -x), fromY = std::max(0, -y);
-  int toX = std::min(source.width_, width_ - x), toY = std::min(source.height_, height_ - y);
-  for (int sy = fromY; sy < toY; ++sy)
-    for (int sx = fromX; sx < toX; ++sx) at(x + sx, y + sy) = source.at(sx, sy);
+  // In 64 bits: a position far outside must not wrap into the image.
+  int64_t fromX = std::max<int64_t>(0, -int64_t{x}), fromY = std::max<int64_t>(0, -int64_t{y});
+  int64_t toX = std::min<int64_t>(source.width_, int64_t{width_} - x);
+  int64_t toY = std::min<int64_t>(source.height_, int64_t{height_} - y);
+  for (int64_t sy = fromY; sy < toY; ++sy)
+    for (int64_t sx = fromX; sx < toX; ++sx)
+      at(static_cast<int>(x + sx), static_cast<int>(y + sy)) = source.at(static_cast<int>(sx), static_cast<int>(sy));
 }
 
 Image Image::Tile(int width, int height) const {

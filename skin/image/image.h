@@ -17,9 +17,17 @@ constexpr bool CanvasFits(int64_t width, int64_t height, int64_t cap = kMaxPixel
   return width > 0 && height > 0 && width <= cap && height <= cap && width * height <= cap;
 }
 
+// Coordinates from a file are clamped to this range before any arithmetic, so sums and
+// differences of a few of them stay inside int.
+constexpr int kMaxCoordinate = 1 << 24;
+constexpr int ClampCoordinate(int64_t v) {
+  return v < -kMaxCoordinate ? -kMaxCoordinate : v > kMaxCoordinate ? kMaxCoordinate : static_cast<int>(v);
+}
+
 class Image {
  public:
   Image() = default;
+  // Empty when the size does not fit CanvasFits.
   Image(int width, int height, uint32_t fill = 0);
 
   int width() const { return width_; }
@@ -37,6 +45,7 @@ class Image {
   Image Tile(int width, int height) const;
   // Scaled to width x height (nearest pixel).
   Image Stretch(int width, int height) const;
+  // Tile and Stretch give an empty image when the size does not fit CanvasFits.
   Image Rotate90() const;   // clockwise
   Image Rotate270() const;  // counter-clockwise
   Image MirrorHorizontal() const;
@@ -55,6 +64,11 @@ struct PixelRect {
     return left == o.left && top == o.top && right == o.right && bottom == o.bottom;
   }
 };
+
+// The rectangle with every coordinate clamped by ClampCoordinate.
+constexpr PixelRect ClampRect(const PixelRect& r) {
+  return {ClampCoordinate(r.left), ClampCoordinate(r.top), ClampCoordinate(r.right), ClampCoordinate(r.bottom)};
+}
 
 // The runs of pixels whose colour (alpha ignored) differs from `key` (0xRRGGBB),
 // row by row from the top, each run one rectangle of height 1.

@@ -54,11 +54,14 @@ bool DecodeTga(const uint8_t* data, size_t size, Image& image) {
   }
 
   size_t pixelBytes = (bits + 7) / 8;
+  size_t total = static_cast<size_t>(width) * height;
+  // Data too short for every pixel (a packet gives at most 128) fails before the image is made.
+  if (size < at || (size - at) / (rle ? 1 + pixelBytes : pixelBytes) < (rle ? (total + 127) / 128 : total))
+    return false;
   auto color = [&](const uint8_t* p) { return base == 1 ? map[p[0]] : TrueColor(p, base == 3 ? 8 : bits); };
   Image out(width, height);
   bool topDown = descriptor & 0x20;
   bool rightToLeft = descriptor & 0x10;
-  size_t total = static_cast<size_t>(width) * height;
   size_t done = 0;
   auto store = [&](uint32_t c) {
     int row = static_cast<int>(done / width), column = static_cast<int>(done % width);
@@ -66,7 +69,6 @@ bool DecodeTga(const uint8_t* data, size_t size, Image& image) {
     ++done;
   };
   if (!rle) {
-    if (size < at || (size - at) / pixelBytes < total) return false;
     for (size_t i = 0; i < total; ++i) store(color(data + at + i * pixelBytes));
   } else {
     while (done < total) {

@@ -1,7 +1,5 @@
 // Skin files are outside input. The fuzzer feeds the loader both raw containers and
 // arbitrary payloads wrapped in a valid container, so the record readers see them.
-#include <lzo/lzo1x.h>
-
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
@@ -21,14 +19,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   int32_t count = size > 1 ? data[1] : 0;
   std::memcpy(payload.data() + 176, &count, 4);
   payload.insert(payload.end(), data, data + size);
-  std::vector<uint8_t> container(4 + payload.size() + payload.size() / 16 + 64 + 3);
-  int32_t length = static_cast<int32_t>(payload.size());
-  std::memcpy(container.data(), &length, 4);
-  std::vector<uint8_t> work(LZO1X_1_MEM_COMPRESS);
-  lzo_uint packed = 0;
-  lzo_init();
-  lzo1x_1_compress(payload.data(), payload.size(), container.data() + 4, &packed, work.data());
-  container.resize(4 + packed);
+  std::vector<uint8_t> container = skinfile::PackPayload(payload);
   if (skin.LoadMemory(container.data(), container.size())) {
     // What loaded must save and load again.
     std::vector<uint8_t> saved = skin.Save();

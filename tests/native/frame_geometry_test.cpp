@@ -3,6 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include <climits>
+#include <cstdlib>
+
 namespace {
 
 using namespace skinframe;
@@ -32,6 +35,22 @@ TEST(FrameLayout, ElementsKeepTheirDistanceToTheAnchoredEdges) {
   EXPECT_EQ(PlaceElement(close, 1, Design(), 300, 200), (PixelRect{280, 5, 295, 20}));
   EXPECT_EQ(PlaceElement({10, 70, 30, 78}, 2, Design(), 300, 200), (PixelRect{10, 190, 30, 198}));
   EXPECT_EQ(PlaceElement({10, 70, 30, 78}, 3, Design(), 300, 200), (PixelRect{210, 190, 230, 198}));
+}
+
+// Part and element rectangles from a file near the int limits lay out without overflow.
+TEST(FrameLayout, HostilePartsAreClamped) {
+  const int limits[] = {INT32_MIN, INT32_MAX, -70000, 65537};
+  for (int v : limits) {
+    int w = v == INT32_MIN ? INT32_MAX : INT32_MIN;
+    Parts design = Design();
+    for (PixelRect& r : design) r = {v, w, w, v};
+    for (const PixelRect& r : LayoutParts(design, 800, 600))
+      for (int c : {r.left, r.top, r.right, r.bottom}) EXPECT_LE(std::abs(int64_t{c}), 4LL * skinimage::kMaxCoordinate);
+    FrameMargins m = MarginsOf(design);
+    EXPECT_LE(std::abs(int64_t{m.left}), 2LL * skinimage::kMaxCoordinate);
+    PixelRect placed = PlaceElement({v, v, w, w}, 3, design, 800, 600);
+    EXPECT_LE(std::abs(int64_t{placed.right}), 4LL * skinimage::kMaxCoordinate);
+  }
 }
 
 TEST(FrameElements, VisibilityConditions) {

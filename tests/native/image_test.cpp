@@ -119,5 +119,31 @@ TEST(ImageOperations, CropTileStretchRotateMirror) {
   EXPECT_EQ(canvas.at(0, 0), image.at(2, 1));
 }
 
+// Sizes come from skin files: a canvas beyond 4096 x 4096 pixels, or one whose w * h
+// wraps in 32 bits, is refused, and so are tiles and stretches to that size.
+TEST(ImageOperations, CanvasesBeyondTheCapAreRefused) {
+  struct Case {
+    int64_t width, height;
+    bool fits;
+  } cases[] = {
+      {4096, 4096, true},        {1, kMaxPixels, true},       {4097, 4096, false},
+      {65536, 65537, false},     {30000, 30000, false},       {INT32_MAX, INT32_MAX, false},
+      {kMaxPixels + 1, 1, false}, {0, 5, false},              {-1, -1, false},
+  };
+  Image source(2, 2, 1);
+  for (const Case& c : cases) {
+    EXPECT_EQ(CanvasFits(c.width, c.height), c.fits) << c.width << " x " << c.height;
+    if (c.fits) continue;
+    int w = static_cast<int>(c.width), h = static_cast<int>(c.height);
+    EXPECT_TRUE(Image(w, h).empty()) << w << " x " << h;
+    EXPECT_TRUE(source.Tile(w, h).empty()) << w << " x " << h;
+    EXPECT_TRUE(source.Stretch(w, h).empty()) << w << " x " << h;
+  }
+  // Positions far outside draw nothing and do not wrap.
+  Image canvas(2, 2, 7);
+  for (int position : {INT32_MIN, INT32_MAX, -3, 3}) canvas.Draw(source, position, position);
+  EXPECT_EQ(canvas.pixels(), Image(2, 2, 7).pixels());
+}
+
 }  // namespace
 }  // namespace skinimage

@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <climits>
+#include <cstdlib>
+
 namespace skindraw {
 namespace {
 
@@ -83,6 +86,48 @@ TEST(DrawPiece, ModesAndMissingImages) {
   EXPECT_EQ(canvas.at(2, 2), 0u);
 }
 
+// Targets from a file: one larger than the canvas cap is drawn as a missing image (the
+// fill), one that fits is drawn only where the canvas shows it, in the right phase.
+TEST(DrawPiece, HugeTargetsFallBackToTheFill) {
+  struct Case {
+    PixelRect target;
+    int32_t mode;
+    uint32_t topLeft, next;  // canvas pixels (0, 0) and (1, 0)
+  } cases[] = {
+      {{0, 0, 65536, 65537}, kTile, 9, 9},
+      {{0, 0, 65536, 65537}, kStretch, 9, 9},
+      {{0, 0, 30000, 30000}, kCopy, 9, 9},
+      {{INT32_MIN, INT32_MIN, INT32_MAX, INT32_MAX}, kTile, 9, 9},
+      {{-1001, -1000, 3000, 3000}, kTile, 2, 1},
+      {{-2, 0, 2, 2}, kStretch, 2, 2},
+  };
+  Image source = Pattern();
+  for (const Case& c : cases) {
+    Image canvas(4, 4, 0);
+    DrawPiece(canvas, c.target, &source, {0, 0, 2, 2}, c.mode, true, 9);
+    EXPECT_EQ(canvas.at(0, 0), c.topLeft) << c.target.right << " mode " << c.mode;
+    EXPECT_EQ(canvas.at(1, 0), c.next) << c.target.right << " mode " << c.mode;
+  }
+}
+
+// Margins, rectangles and offsets near the int limits are clamped, never overflowed,
+// and a one-pixel centre source cannot ask for millions of columns.
+TEST(NinePart, HostileNumbersStayBounded) {
+  const int limits[] = {INT32_MIN, -1, 0, 3, INT32_MAX};
+  Image source = Pattern();
+  for (int a : limits)
+    for (int b : limits)
+      for (int32_t layout = 0; layout <= 8; ++layout) {
+        Image canvas(4, 4, 0);
+        DrawNinePart(canvas, {a, 0, b, 4}, &source, {0, a, 2, b}, {a, b, a, b}, layout, true, 9);
+        for (const PiecePlacement& p : SliceNinePart({a, b, b, a}, {b, a, b, a}, {b, a, a, b}, layout))
+          for (int v : {p.source.left, p.source.right, p.target.top, p.target.bottom})
+            EXPECT_LE(std::abs(static_cast<int64_t>(v)), 3LL * skinimage::kMaxCoordinate);
+      }
+  EXPECT_EQ(CentreColumns(1, {0, 0, 100, 1}).size(), 100u);
+  EXPECT_EQ(CentreColumns(1, {0, 0, 1000000, 1}), (Rects{{0, 0, 1000000, 1}}));
+}
+
 TEST(DrawNinePart, FrameKeepsTheMiddle) {
   Image source(3, 3, 5);
   source.at(1, 1) = 6;  // the centre pixel
@@ -110,6 +155,29 @@ TEST(RegionRects, RunsTilesAndScales) {
   EXPECT_EQ(TileRects(tile, 2, 2, {10, 10, 13, 12}), (Rects{{10, 10, 11, 11}, {12, 10, 13, 11}}));
   EXPECT_EQ(ScaleRects({{1, 1, 2, 2}}, 2.0, 3.0, 5, 5), (Rects{{7, 8, 9, 11}}));
   EXPECT_EQ(OffsetRects({{0, 0, 1, 1}}, 3, -1), (Rects{{3, -1, 4, 0}}));
+}
+
+// Regions are tiled from a bounded number of copies; coordinates are clamped.
+TEST(RegionRects, TilesAreBoundedAndCoordinatesClamped) {
+  struct Case {
+    int tileWidth, tileHeight;
+    PixelRect target;
+    bool fits;
+  } cases[] = {
+      {1, 1, {0, 0, 128, 128}, true},          {1, 1, {0, 0, 1000, 1000}, false},
+      {1, 1, {0, 0, 65536, 65537}, false},     {16, 16, {0, 0, 1920, 1080}, true},
+      {1, 1, {0, 0, 16385, 1}, false},         {0, 5, {0, 0, 100, 100}, true},
+      {2, 2, {INT32_MIN, 0, INT32_MAX, 1}, false},
+  };
+  Rects tile = {{0, 0, 1, 1}};
+  for (const Case& c : cases) {
+    EXPECT_EQ(TilesFit(c.tileWidth, c.tileHeight, c.target), c.fits) << c.target.right << " " << c.tileWidth;
+    if (!c.fits) EXPECT_TRUE(TileRects(tile, c.tileWidth, c.tileHeight, c.target).empty());
+  }
+  const int m = skinimage::kMaxCoordinate;
+  EXPECT_EQ(OffsetRects({{INT32_MAX, 0, INT32_MAX, 1}}, INT32_MAX, 0), (Rects{{m, 0, m, 1}}));
+  EXPECT_EQ(ScaleRects({{0, 0, 1, 1}}, 1e300, 1.0, INT32_MAX, 0), Rects{});  // both ends clamp to one point
+  EXPECT_EQ(ScaleRects({{-1, 0, 1, 1}}, 1e300, 1.0, 0, 0), (Rects{{-m, 0, m, 1}}));
 }
 
 }  // namespace

@@ -1,5 +1,3 @@
-#include <lzo/lzo1x.h>
-
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -40,18 +38,7 @@ struct PayloadBuilder {
     }
     out.Int(0);  // sub-objects
   }
-  std::vector<uint8_t> Container() {
-    std::vector<uint8_t>& plain = out.bytes();
-    std::vector<uint8_t> packed(4 + plain.size() * 2 + 64);
-    int32_t length = static_cast<int32_t>(plain.size());
-    std::memcpy(packed.data(), &length, 4);
-    std::vector<uint8_t> work(LZO1X_1_MEM_COMPRESS);
-    lzo_uint size = 0;
-    lzo_init();
-    lzo1x_1_compress(plain.data(), plain.size(), packed.data() + 4, &size, work.data());
-    packed.resize(4 + size);
-    return packed;
-  }
+  std::vector<uint8_t> Container() { return PackPayload(out.bytes()); }
   ByteWriter out;
 };
 

@@ -140,6 +140,38 @@ TEST_F(GdiDraw, NinePartFrameKeepsTheCentre) {
   EXPECT_EQ(canvas.at(4, 4), kRed);
 }
 
+// Sizes from a skin file: a target larger than any canvas may be is drawn as a missing
+// image (the fill colour, or nothing when keyed), and a region is not tiled that often.
+TEST_F(GdiDraw, HugeTargetsAreDrawnAsMissingImages) {
+  auto object = skinfile::SkinObject::Create(skinfile::kImageType, {});
+  object->SetName("nine");
+  object->image = Image(3, 3, kBlue);
+  skin.Put(std::move(object));
+  skinfile::NinePart n = {};
+  std::strcpy(n.image, "nine");
+  n.right = n.bottom = 3;
+  n.marginLeft = n.marginTop = n.marginRight = n.marginBottom = 1;
+  struct Case {
+    RECT target;
+    int mode;
+  } cases[] = {{{0, 0, 65536, 65537}, 1}, {{0, 0, 30000, 30000}, 2}, {{0, 0, 30000, 30000}, 1}};
+  for (const Case& c : cases) {
+    n.mode = c.mode == 1 ? 0 : 1;
+    Canvas canvas(4, 4, RGB(0, 0, 0));
+    DrawImagePiece(canvas.dc(), c.target, Piece("pic", c.mode), skin, RGB(9, 9, 9), true);
+    EXPECT_EQ(canvas.at(3, 3), 0xFF090909u) << c.target.right << " mode " << c.mode;
+    DrawImagePieceKeyed(canvas.dc(), c.target, Piece("pic", c.mode), skin, RGB(255, 0, 255));
+    DrawNinePartKeyed(canvas.dc(), c.target, n, skin, RGB(255, 0, 255));
+    EXPECT_EQ(canvas.at(3, 3), 0xFF090909u) << c.target.right << " mode " << c.mode;
+    DrawNinePart(canvas.dc(), c.target, n, skin, RGB(7, 7, 7), true);
+    EXPECT_EQ(canvas.at(0, 0), kBlue);  // the corner fits and is drawn
+    EXPECT_EQ(canvas.at(3, 3), 0xFF070707u) << c.target.right << " mode " << c.mode;
+  }
+  HRGN unit = CreateRectRgn(0, 0, 1, 1);
+  EXPECT_EQ(TileRegion(unit, 1, 1, RECT{0, 0, 65536, 65537}), nullptr);
+  DeleteObject(unit);
+}
+
 TEST(GdiRegions, FromBitmapScaledAndTiled) {
   Image image(4, 2, kMagenta);
   image.at(2, 0) = image.at(3, 0) = image.at(2, 1) = image.at(3, 1) = 0xFF000000;

@@ -5,10 +5,12 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <climits>
 #include <cstring>
 #include <fstream>
 #include <functional>
 #include <thread>
+#include <utility>
 
 #include "core/bmp_writer.h"
 #include "skin/file/skin.h"
@@ -191,6 +193,84 @@ TEST(SkinEngineApi, LoadsSkinsAndReadsObjects) {
   StopSkinEngine();
   EXPECT_EQ(FindSkinObject("Dialog"), nullptr);
   DestroyWindow(window);
+}
+
+// A file whose first 4 bytes promise a 2 GB payload (and whose size makes that a possible
+// expansion) cannot be held by a 32-bit process: a bad payload, not an exception.
+TEST(SkinEngineApi, AHugePayloadClaimIsABadPayload) {
+  ASSERT_EQ(StartSkinEngine(GetModuleHandleA(nullptr), "Demo", 0, 0), 1);
+  testing_support::ScratchProgramDir dir{testing_support::ScratchProgramDir::NoPrograms{}};
+  std::string bytes(4 + 8 * 1024 * 1024 + 64, '\0');
+  const int32_t claimed = INT32_MAX;
+  std::memcpy(&bytes[0], &claimed, 4);
+  dir.WriteFile("huge.dll", bytes);
+  EXPECT_EQ(OpenSkinFile(dir.File("huge.dll").c_str()), 0);
+  EXPECT_EQ(GetSkinError(), 5);
+  StopSkinEngine();
+}
+
+// A custom control's property takes its size from the file: a value too small for the
+// reader fails as not found instead of being read past its end.
+TEST(SkinEngineApi, ReadersRefuseValuesTooSmallForThem) {
+  ASSERT_EQ(StartSkinEngine(GetModuleHandleA(nullptr), "Demo", 0, 0), 1);
+  testing_support::ScratchProgramDir dir{testing_support::ScratchProgramDir::NoPrograms{}};
+  skinfile::Skin skin;
+  auto custom = skinfile::SkinObject::Create(100, {});
+  custom->SetName("custom");
+  const struct {
+    const char* name;
+    int32_t valueType;
+    size_t size;
+  } stored[] = {{"F", 0, 1}, {"C", 2, 1}, {"P", 3, 1}, {"N", 4, 1}, {"V", 5, 1}, {"G", 6, 1},
+                {"I", 7, 1}, {"S", 9, 1}, {"T", 1, 0}, {"WHOLE", 2, 4}};
+  for (const auto& p : stored) {
+    skinfile::CustomProperty property;
+    property.valueType = p.valueType;
+    property.name = p.name;
+    property.value.assign(p.size, 0x41);
+    custom->customProperties.push_back(property);
+  }
+  skin.Put(std::move(custom));
+  std::vector<uint8_t> bytes = skin.Save();
+  dir.WriteFile("custom.dll", std::string(bytes.begin(), bytes.end()));
+  ASSERT_EQ(OpenSkinFile(dir.File("custom.dll").c_str()), 1);
+  SkinObject* object = FindSkinObject("custom");
+  ASSERT_NE(object, nullptr);
+
+  HDC dc = CreateCompatibleDC(nullptr);
+  HBITMAP bitmap = CreateCompatibleBitmap(dc, 4, 4);
+  HGDIOBJ old = SelectObject(dc, bitmap);
+  RECT rect = {0, 0, 4, 4};
+  LOGFONTA font;
+  COLORREF color;
+  DWORD raw;
+  int number, size = 10;
+  char text[10];
+  const std::pair<const char*, std::function<int()>> readers[] = {
+      {"font", [&] { return GetObjectFont(object, "F", &font, &color); }},
+      {"colour", [&] { return GetObjectColor(object, "C", &color); }},
+      {"image", [&] { return DrawObjectImage(object, "P", dc, &rect); }},
+      {"nine-part", [&] { return DrawObjectNinePart(object, "N", dc, &rect); }},
+      {"nine-part frame", [&] { return DrawObjectNinePartFrame(object, "N", dc, &rect); }},
+      {"value", [&] { return GetObjectValue(object, "V", &raw); }},
+      {"flag", [&] { return GetObjectFlag(object, "G", &number); }},
+      {"int", [&] { return GetObjectInt(object, "I", &number); }},
+      {"text style", [&] { return DrawObjectText(object, "S", dc, &rect, "x", 1, 0); }},
+      {"text", [&] { return GetObjectText(object, "T", text, &size); }},
+  };
+  for (const auto& reader : readers) {
+    EXPECT_EQ(CreateObjectImageList("custom"), nullptr);  // sets another code first
+    ASSERT_EQ(GetSkinError(), SKINERR_NOT_IMAGELIST);
+    EXPECT_EQ(reader.second(), 0) << reader.first;
+    EXPECT_EQ(GetSkinError(), SKINERR_NOT_FOUND) << reader.first;
+  }
+  EXPECT_EQ(GetObjectColor(object, "whole", &color), 1);  // a value of the full size reads
+  EXPECT_EQ(color, 0x41414141u);
+
+  SelectObject(dc, old);
+  DeleteObject(bitmap);
+  DeleteDC(dc);
+  StopSkinEngine();
 }
 
 }  // namespace

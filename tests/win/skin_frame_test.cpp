@@ -342,4 +342,52 @@ TEST_F(SkinFrame, ShapedWindowsTakeTheImageSizeAndAreDraggedAnywhere) {
   EXPECT_EQ(GetWindowLongA(window, GWL_STYLE) & ~WS_VISIBLE, style & ~WS_VISIBLE);
 }
 
+// A skin whose top-left part and shaped-window piece are 65536 x 65537 pixels: the part
+// is drawn as a missing image (the frame colour) and its region is the part rectangle;
+// the shaped window keeps its own size. Painting ends, the heap stays whole.
+TEST_F(SkinFrame, HugePartRectanglesFallBackToTheFrameColour) {
+  Skin skin;
+  std::string path = WriteSkin(dir, "skin.dll", "Dialog", true);
+  ASSERT_TRUE(skin.LoadFile(path));
+  const Rect huge = {0, 0, 65536, 65537};
+  for (const char* name : {"Dialog", "shape"}) {
+    auto object = skinfile::SkinObject::Create(name[0] == 'D' ? 1 : kShapedWindowType, {});
+    const skinfile::SkinObject& loaded = *skin.FindObject(name);
+    object->values() = loaded.values();
+    if (name[0] == 'D') {
+      object->Put(FramePartRectOffset(*object, kTopLeft), huge);
+      object->Put(FramePieceOffset(*object, true, kTopLeft), ImagePiece{"frame", 0, 0, 65536, 65537, 1});
+    } else {
+      object->Put(kCommonPrefixSize, ImagePiece{"frame", 0, 0, 65536, 65537, 0});
+    }
+    skin.Put(std::move(object));
+  }
+  std::vector<uint8_t> bytes = skin.Save();
+  dir.WriteFile("huge.dll", std::string(bytes.begin(), bytes.end()));
+  ASSERT_EQ(OpenSkinFile(dir.File("huge.dll").c_str()), 1);
+
+  ASSERT_NE(Create(WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU), nullptr);
+  ASSERT_EQ(AttachWindowSkin(window, "Dialog"), 1);
+  ShowWindow(window, SW_SHOW);
+  UpdateWindow(window);
+  PumpMessages();
+  HDC dc = GetWindowDC(window);
+  SIZE size = WindowSize();
+  EXPECT_EQ(GetPixel(dc, size.cx / 2, 4), kCaption);
+  EXPECT_EQ(GetPixel(dc, 1, size.cy / 2), kFill);
+  ReleaseDC(window, dc);
+  HRGN region = CreateRectRgn(0, 0, 0, 0);
+  ASSERT_NE(GetWindowRgn(window, region), ERROR);
+  EXPECT_TRUE(PtInRegion(region, 0, 0));  // the part's rectangle, key pixels included
+  DeleteObject(region);
+  DestroyWindow(window);
+
+  ASSERT_NE(Create(WS_OVERLAPPEDWINDOW, 300, 200), nullptr);
+  ASSERT_EQ(AttachShapedWindowSkin(window, "shape"), 1);
+  ShowWindow(window, SW_SHOW);
+  PumpMessages();
+  EXPECT_EQ(WindowSize().cx, 300);
+  EXPECT_EQ(WindowSize().cy, 200);
+}
+
 }  // namespace
