@@ -91,6 +91,7 @@ Image BitmapToImage(HBITMAP bitmap) {
   BITMAP b = {};
   if (!GetObjectA(bitmap, sizeof b, &b) || b.bmWidth <= 0 || b.bmHeight <= 0) return Image();
   Image image(b.bmWidth, b.bmHeight);
+  if (image.empty()) return image;  // larger than any canvas may be
   BITMAPINFO info = {};
   info.bmiHeader.biSize = sizeof info.bmiHeader;
   info.bmiHeader.biWidth = b.bmWidth;
