@@ -206,6 +206,7 @@ Image ReadBitmap(HBITMAP bitmap, int* bitsPerPixel) {
   if (!GetObjectA(bitmap, sizeof b, &b) || b.bmWidth <= 0 || b.bmHeight <= 0) return Image();
   if (!skinimage::CanvasFits(b.bmWidth, b.bmHeight)) return Image();
   Image image(b.bmWidth, b.bmHeight);
+  if (image.empty()) return image;  // larger than any canvas may be
   BITMAPINFO info = {};
   info.bmiHeader.biSize = sizeof info.bmiHeader;
   info.bmiHeader.biWidth = b.bmWidth;

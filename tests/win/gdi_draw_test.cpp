@@ -170,6 +170,15 @@ TEST_F(GdiDraw, HugeTargetsAreDrawnAsMissingImages) {
   HRGN unit = CreateRectRgn(0, 0, 1, 1);
   EXPECT_EQ(TileRegion(unit, 1, 1, RECT{0, 0, 65536, 65537}), nullptr);
   DeleteObject(unit);
+  // A bitmap beyond the cap reads back as no image and yields an empty region.
+  HBITMAP wide = CreateBitmap(4097, 4096, 1, 1, nullptr);
+  ASSERT_NE(wide, nullptr);
+  EXPECT_TRUE(BitmapToImage(wide).empty());
+  HRGN none = RegionFromBitmap(wide, RGB(255, 0, 255));
+  RECT box;
+  EXPECT_EQ(GetRgnBox(none, &box), NULLREGION);
+  DeleteObject(none);
+  DeleteObject(wide);
 }
 
 TEST(GdiRegions, FromBitmapScaledAndTiled) {
