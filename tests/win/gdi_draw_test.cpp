@@ -181,6 +181,30 @@ TEST_F(GdiDraw, HugeTargetsAreDrawnAsMissingImages) {
   DeleteObject(wide);
 }
 
+// In a 32-bit bitmap a pixel with a fourth byte is opaque, whatever its colour.
+TEST(GdiRegions, FromBitmapCountsTheFourthByteOf32BitPixels) {
+  BITMAPINFO info = {};
+  info.bmiHeader.biSize = sizeof(BITMAPINFOHEADER);
+  info.bmiHeader.biWidth = 3;
+  info.bmiHeader.biHeight = -1;
+  info.bmiHeader.biPlanes = 1;
+  info.bmiHeader.biBitCount = 32;
+  uint32_t* bits = nullptr;
+  HBITMAP bitmap = CreateDIBSection(nullptr, &info, DIB_RGB_COLORS, reinterpret_cast<void**>(&bits), nullptr, 0);
+  ASSERT_NE(bitmap, nullptr);
+  bits[0] = 0x00FF00FF;  // the key colour: see-through
+  bits[1] = 0x01FF00FF;  // the key colour with a fourth byte: opaque
+  bits[2] = 0x00FF00FF;
+  GdiFlush();
+  HRGN region = RegionFromBitmap(bitmap, RGB(255, 0, 255));
+  RECT box = {};
+  EXPECT_EQ(GetRgnBox(region, &box), SIMPLEREGION);
+  EXPECT_EQ(box.left, 1);
+  EXPECT_EQ(box.right, 2);
+  DeleteObject(region);
+  DeleteObject(bitmap);
+}
+
 TEST(GdiRegions, FromBitmapScaledAndTiled) {
   Image image(4, 2, kMagenta);
   image.at(2, 0) = image.at(3, 0) = image.at(2, 1) = image.at(3, 1) = 0xFF000000;
