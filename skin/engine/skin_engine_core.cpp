@@ -1,4 +1,5 @@
 // Start, stop, skins and change notifications.
+#include <algorithm>
 #include <cstring>
 
 #include "skin/core/engine_state.h"
@@ -27,9 +28,15 @@ int ApplySkin(std::unique_ptr<skinfile::Skin> skin) {
   e.fonts = std::move(fonts);
   SkinRef current = e.CurrentRef();
   // Every skinner moves to the new skin before the old one goes. Handles, not
-  // pointers: a skinner's new object may take other skinners away.
+  // pointers: a skinner's new object may take other skinners away. Frames go before
+  // the controls they own, so a control's sub-object is looked up in the new skin.
+  std::vector<HWND> windows = RegisteredWindows();
+  std::stable_partition(windows.begin(), windows.end(), [](HWND window) {
+    Skinner* skinner = FindSkinner(window);
+    return skinner && !skinner->OwnerWindow();
+  });
   std::vector<HWND> orphans;
-  for (HWND window : RegisteredWindows()) {
+  for (HWND window : windows) {
     Skinner* skinner = FindSkinner(window);
     if (!skinner) continue;
     const skinfile::SkinObject* was = skinner->object();
