@@ -13,10 +13,13 @@ int WINAPI WinMain(HINSTANCE, HINSTANCE, LPSTR, int) {
   GetStartupInfoA(&startup);
   std::string record = std::string(GetCommandLineA()) + "|" + std::to_string(startup.wShowWindow) + "|" +
                        std::to_string(startup.dwFlags);
-  HANDLE file = CreateFileA((std::string(path) + ".started").c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, 0, nullptr);
+  // Written under another name and moved into place, so a test that sees the file sees it whole.
+  std::string started = std::string(path) + ".started", writing = started + ".writing";
+  HANDLE file = CreateFileA(writing.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, 0, nullptr);
   DWORD written = 0;
   WriteFile(file, record.data(), static_cast<DWORD>(record.size()), &written, nullptr);
   CloseHandle(file);
+  MoveFileExA(writing.c_str(), started.c_str(), MOVEFILE_REPLACE_EXISTING);
   std::string linger = std::string(path) + ".linger";
   for (DWORD start = GetTickCount();
        GetFileAttributesA(linger.c_str()) != INVALID_FILE_ATTRIBUTES && GetTickCount() - start < 120000;)

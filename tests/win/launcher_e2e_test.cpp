@@ -229,7 +229,8 @@ TEST_F(Launcher, FreshSettingsCloseHidesToTheTrayAndTheNextStartBeginsHidden) {
   ASSERT_NE(window, nullptr);
   PostMessageA(window, WM_CLOSE, 0, 0);
   ASSERT_TRUE(WaitFor([&] { return HiddenInTray(window); }));
-  EXPECT_EQ(dir.Setting("mini"), "1");
+  // The setting is written right after the window hides.
+  EXPECT_TRUE(WaitFor([&] { return dir.Setting("mini") == "1"; })) << dir.Setting("mini");
   EXPECT_TRUE(launcher.Running());
   ASSERT_TRUE(CloseLauncher(launcher));  // "退出" while hidden saves the off-screen place
   EXPECT_EQ(dir.Setting("winleft").substr(0, 1), "-");
