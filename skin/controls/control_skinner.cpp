@@ -26,18 +26,20 @@ bool AutoSkinFont(const skinfile::SkinObject& object) { return ReadInt(object, "
 
 }  // namespace
 
-const skinfile::SkinObject* ControlSkinner::MatchingSubObject() const {
-  Skinner* owner = owner_ ? FindSkinner(owner_) : nullptr;
-  const skinfile::SkinObject* ownerObject = owner ? owner->object() : nullptr;
-  if (!ownerObject || !window_) return nullptr;
-  int32_t id = GetWindowLongA(window_, GWL_ID);
-  for (const auto& entry : ownerObject->subObjects()) {
+const skinfile::SkinObject* ControlSubObject(const skinfile::SkinObject* owner, int32_t type, int32_t id) {
+  if (!owner) return nullptr;
+  for (const auto& entry : owner->subObjects()) {
     const skinfile::SkinObject& sub = *entry.second;
     skinfile::PropertyValue value;
-    if (sub.Type() == kind_.objectType && sub.FindProperty("CONTROLID", &value) && ReadInt(sub, "CONTROLID") == id)
-      return &sub;
+    if (sub.Type() == type && sub.FindProperty("CONTROLID", &value) && ReadInt(sub, "CONTROLID") == id) return &sub;
   }
   return nullptr;
+}
+
+const skinfile::SkinObject* ControlSkinner::MatchingSubObject() const {
+  Skinner* owner = owner_ ? FindSkinner(owner_) : nullptr;
+  if (!owner || !window_) return nullptr;
+  return ControlSubObject(owner->object(), kind_.objectType, GetWindowLongA(window_, GWL_ID));
 }
 
 bool ControlSkinner::Attach(HWND control) {

@@ -11,6 +11,9 @@
 
 namespace skin {
 
+// The owner object's first sub-object of the type whose CONTROLID is the id, or null.
+const skinfile::SkinObject* ControlSubObject(const skinfile::SkinObject* owner, int32_t type, int32_t id);
+
 class ControlSkinner : public Skinner {
  public:
   explicit ControlSkinner(const ControlKind& kind) : kind_(kind) {}

@@ -252,19 +252,6 @@ std::string ClassOf(HWND window) {
   return name;
 }
 
-// The frame object's first sub-object of the type with the control's id.
-const skinfile::SkinObject* SubObjectFor(const skinfile::SkinObject* frameObject, int32_t type, int32_t id) {
-  if (!frameObject) return nullptr;
-  for (const auto& entry : frameObject->subObjects()) {
-    skinfile::PropertyValue value;
-    if (entry.second->Type() != type || !entry.second->FindProperty("CONTROLID", &value) || value.size < 4) continue;
-    int32_t controlId;
-    std::memcpy(&controlId, value.data, 4);
-    if (controlId == id) return entry.second.get();
-  }
-  return nullptr;
-}
-
 }  // namespace
 
 int SkinWindow::AttachChild(HWND child, const skinfile::SkinObject* frameObject) {
@@ -275,7 +262,7 @@ int SkinWindow::AttachChild(HWND child, const skinfile::SkinObject* frameObject)
   const ControlKind* kind =
       FindControlKind(WindowKind(ClassOf(child), style, parent ? static_cast<uint32_t>(GetWindowLongA(parent, GWL_STYLE)) : 0));
   if (!kind) return 0;
-  const skinfile::SkinObject* object = SubObjectFor(frameObject, kind->objectType, GetWindowLongA(child, GWL_ID));
+  const skinfile::SkinObject* object = ControlSubObject(frameObject, kind->objectType, GetWindowLongA(child, GWL_ID));
   if (!object) object = Skin().FindObjectByType(kind->objectType);
   Skinner* existing = FindSkinner(child);
   if (!object) {
