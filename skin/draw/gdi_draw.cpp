@@ -141,11 +141,47 @@ void BlitKeyed(HDC dc, int x, int y, const DrawnPiece& drawn) {
   BlitBitmap(dc, x, y, drawn.width, drawn.height, drawn.image, SRCPAINT);
 }
 
+// The part of the target the device context shows: its clip box (for an off-screen
+// image, the image) cuts what a file's large numbers would make us draw.
+PixelRect VisiblePart(HDC dc, const PixelRect& target) {
+  RECT box;
+  int kind = GetClipBox(dc, &box);
+  if (kind == ERROR) return target;
+  if (kind == NULLREGION) return {0, 0, 0, 0};
+  return {std::max<int>(target.left, box.left), std::max<int>(target.top, box.top),
+          std::min<int>(target.right, box.right), std::min<int>(target.bottom, box.bottom)};
+}
+
+uint32_t KeyPixel(COLORREF key) { return 0xFF000000u | GetRValue(key) << 16 | GetGValue(key) << 8 | GetBValue(key); }
+
+// Whether the source rectangle names any pixel of the image.
+bool CutsPixels(const Image* image, const PixelRect& source) {
+  return image && std::min(source.right, image->width()) > std::max(source.left, 0) &&
+         std::min(source.bottom, image->height()) > std::max(source.top, 0);
+}
+
+bool SameRect(const PixelRect& a, const PixelRect& b) {
+  return a.left == b.left && a.top == b.top && a.right == b.right && a.bottom == b.bottom;
+}
+
+PixelRect Shifted(const PixelRect& r, int dx, int dy) { return {r.left + dx, r.top + dy, r.right + dx, r.bottom + dy}; }
+
 // One piece drawn straight to the device context by its mode.
 void DrawPieceOn(HDC dc, const PixelRect& target, uint64_t skin, const Image* image, const PixelRect& source,
                  int32_t mode, COLORREF fill, bool fillMissing) {
   if (target.right <= target.left || target.bottom <= target.top) return;
   if (!Fits(RECT{target.left, target.top, target.right, target.bottom})) image = nullptr;  // refused: as if missing
+  PixelRect visible = VisiblePart(dc, target);
+  if (visible.right <= visible.left || visible.bottom <= visible.top) return;
+  if (CutsPixels(image, source) && mode != kCopy && !SameRect(visible, target)) {
+    // Only part of a tiled or stretched piece shows: just that part is drawn, in the
+    // piece's own phase and scale, and not kept.
+    Image canvas(visible.right - visible.left, visible.bottom - visible.top);
+    DrawPiece(canvas, Shifted(target, -visible.left, -visible.top), image, source, mode, true, KeyPixel(fill));
+    OwnedBitmap bitmap(ImageToBitmap(canvas));
+    if (bitmap) BlitBitmap(dc, visible.left, visible.top, canvas.width(), canvas.height(), bitmap.get(), SRCCOPY);
+    return;
+  }
   int width = target.right - target.left, height = target.bottom - target.top;
   PieceBitmaps::Key key{skin, image, {source.left, source.top, source.right, source.bottom, mode}, kPlainPiece, 0};
   bool drawn =
@@ -173,8 +209,6 @@ void DrawNinePartOn(HDC dc, const RECT& target, const skinfile::NinePart& n, con
     DrawPieceOn(dc, pieces[i].target, skin.generation(), image, pieces[i].source, pieces[i].mode, fill, fillMissing);
   }
 }
-
-uint32_t KeyPixel(COLORREF key) { return 0xFF000000u | GetRValue(key) << 16 | GetGValue(key) << 8 | GetBValue(key); }
 
 }  // namespace
 
@@ -247,29 +281,47 @@ void DrawNinePartFrame(HDC dc, const RECT& target, const skinfile::NinePart& n, 
   DrawNinePartOn(dc, target, n, skin, fill, fillMissing, true);
 }
 
-void DrawImagePieceKeyed(HDC dc, const RECT& target, const skinfile::ImagePiece& p, const skinfile::Skin& skin,
-                         COLORREF key) {
+namespace {
+
+// A drawing keyed with the transparent colour: `draw` paints onto a key-filled canvas
+// at the given target. When the device context shows the whole target the result is
+// kept under `cacheKey`; otherwise only the part it shows is drawn, and not kept.
+void DrawKeyed(HDC dc, const RECT& target, const PieceBitmaps::Key& cacheKey, COLORREF key,
+               const std::function<void(Image&, const PixelRect&)>& draw) {
   if (!Fits(target)) return;  // a missing image draws nothing when keyed
-  int width = target.right - target.left, height = target.bottom - target.top;
+  PixelRect whole = ToPixels(target), visible = VisiblePart(dc, whole);
+  int width = visible.right - visible.left, height = visible.bottom - visible.top;
   if (width <= 0 || height <= 0) return;
-  const Image* image = FindImage(skin, p.image);
-  PieceBitmaps::Key cacheKey{skin.generation(), image, {p.left, p.top, p.right, p.bottom, p.mode}, kKeyedPiece, key};
+  if (!SameRect(visible, whole)) {
+    Image canvas(width, height, KeyPixel(key));
+    draw(canvas, Shifted(whole, -visible.left, -visible.top));
+    OwnedBitmap bitmap(ImageToBitmap(canvas));
+    if (bitmap) BlitTransparent(dc, visible.left, visible.top, width, height, bitmap.get(), 0, 0, key);
+    return;
+  }
   Pieces().Use(
       cacheKey, width, height,
       [&] {
         Image canvas(width, height, KeyPixel(key));
-        DrawPiece(canvas, {0, 0, width, height}, image, {p.left, p.top, p.right, p.bottom}, p.mode, true,
-                  KeyPixel(key));
+        draw(canvas, {0, 0, width, height});
         return canvas;
       },
       [&](const DrawnPiece& drawn) { BlitKeyed(dc, target.left, target.top, drawn); });
 }
 
+}  // namespace
+
+void DrawImagePieceKeyed(HDC dc, const RECT& target, const skinfile::ImagePiece& p, const skinfile::Skin& skin,
+                         COLORREF key) {
+  const Image* image = FindImage(skin, p.image);
+  PieceBitmaps::Key cacheKey{skin.generation(), image, {p.left, p.top, p.right, p.bottom, p.mode}, kKeyedPiece, key};
+  DrawKeyed(dc, target, cacheKey, key, [&](Image& canvas, const PixelRect& at) {
+    DrawPiece(canvas, at, image, {p.left, p.top, p.right, p.bottom}, p.mode, true, KeyPixel(key));
+  });
+}
+
 void DrawNinePartKeyed(HDC dc, const RECT& target, const skinfile::NinePart& n, const skinfile::Skin& skin,
                        COLORREF key) {
-  if (!Fits(target)) return;
-  int width = target.right - target.left, height = target.bottom - target.top;
-  if (width <= 0 || height <= 0) return;
   const Image* image = FindImage(skin, n.image);
   PieceBitmaps::Key cacheKey{skin.generation(),
                              image,
@@ -277,16 +329,10 @@ void DrawNinePartKeyed(HDC dc, const RECT& target, const skinfile::NinePart& n, 
                               n.marginBottom, n.mode},
                              kKeyedNinePart,
                              key};
-  Pieces().Use(
-      cacheKey, width, height,
-      [&] {
-        Image canvas(width, height, KeyPixel(key));
-        skindraw::DrawNinePart(canvas, {0, 0, width, height}, image, {n.left, n.top, n.right, n.bottom},
-                               {n.marginLeft, n.marginTop, n.marginRight, n.marginBottom}, n.mode, true,
-                               KeyPixel(key));
-        return canvas;
-      },
-      [&](const DrawnPiece& drawn) { BlitKeyed(dc, target.left, target.top, drawn); });
+  DrawKeyed(dc, target, cacheKey, key, [&](Image& canvas, const PixelRect& at) {
+    skindraw::DrawNinePart(canvas, at, image, {n.left, n.top, n.right, n.bottom},
+                           {n.marginLeft, n.marginTop, n.marginRight, n.marginBottom}, n.mode, true, KeyPixel(key));
+  });
 }
 
 void StretchBlitTransparent(HDC dest, int x, int y, int width, int height, HDC source, int sourceX, int sourceY,

@@ -121,6 +121,22 @@ TEST_F(GdiDraw, KeptPiecesFollowTheBackgroundAndTheSkin) {
   EXPECT_EQ(after.at(3, 3), kBlue);
 }
 
+// A target far larger than the canvas draws only what the canvas shows, in the piece's
+// own phase and scale.
+TEST_F(GdiDraw, LargeTargetsDrawOnlyWhatTheCanvasShows) {
+  Canvas canvas(4, 4, RGB(0, 0, 0));
+  DrawImagePiece(canvas.dc(), RECT{-3, 0, 4000, 4000}, Piece("pic", 1), skin, 0, false);  // tiled from x = -3
+  EXPECT_EQ(canvas.at(0, 0), kGreen);
+  EXPECT_EQ(canvas.at(1, 0), kRed);
+  EXPECT_EQ(canvas.at(0, 1), kMagenta);
+  DrawImagePiece(canvas.dc(), RECT{0, 0, 4000, 4000}, Piece("pic", 2), skin, 0, false);  // 2000 pixels a source pixel
+  EXPECT_EQ(canvas.at(3, 3), kRed);
+  Canvas keyed(4, 4, RGB(1, 2, 3));
+  DrawImagePieceKeyed(keyed.dc(), RECT{-3, -3, 4000, 4000}, Piece("pic", 1), skin, RGB(255, 0, 255));
+  EXPECT_EQ(keyed.at(0, 0), 0xFF010203u);  // magenta there: see-through
+  EXPECT_EQ(keyed.at(1, 1), kRed);
+}
+
 TEST_F(GdiDraw, NinePartFrameKeepsTheCentre) {
   auto object = skinfile::SkinObject::Create(skinfile::kImageType, {});
   object->SetName("frame");
