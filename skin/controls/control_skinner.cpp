@@ -3,6 +3,7 @@
 #include <commctrl.h>
 
 #include <cstring>
+#include <utility>
 
 #include "skin/core/skin_messages.h"
 #include "skin/core/window_registry.h"
@@ -76,20 +77,17 @@ void ControlSkinner::ApplyObject(const skinfile::SkinObject* object) {
     OnObjectApplied();
     return;
   }
-  if (const skinfile::SkinObject* match = MatchingSubObject()) {
-    SkinElement::TakeObject(match);
-    OnObjectApplied();
+  const skinfile::SkinObject* match = MatchingSubObject();
+  if (match) SkinElement::TakeObject(match);
+  OnObjectApplied();
+  if (match && AutoPlace(*match)) {
     if (AutoSkinFont(*match)) GiveSkinFont(false);
-    if (AutoPlace(*match)) {
-      MoveToPlacement(*match);
-      return;
-    }
-  } else {
-    OnObjectApplied();
+    MoveToPlacement(*match);
+    return;
   }
   const skinfile::SkinObject* applied = this->object();
   if (applied && AutoSkinFont(*applied)) GiveSkinFont(false);
-  else GiveFontBack();
+  else GiveFontBack(false);
   RedrawWindow(window_, nullptr, nullptr,
                RDW_INVALIDATE | RDW_INTERNALPAINT | RDW_ERASE | RDW_UPDATENOW | RDW_FRAME);
 }
@@ -107,12 +105,12 @@ void ControlSkinner::GiveSkinFont(bool redraw) {
   PostMessageA(window_, WM_SETFONT, reinterpret_cast<WPARAM>(font), redraw);
 }
 
-void ControlSkinner::GiveFontBack() {
+void ControlSkinner::GiveFontBack(bool redraw) {
   bool saved = fontState_ == FontState::kSaved;
   fontState_ = FontState::kOwn;
-  if (!kind_.takesSkinFont || !saved || !window_) return;
-  SendMessageA(window_, WM_SETFONT, reinterpret_cast<WPARAM>(savedFont_), FALSE);
-  savedFont_ = nullptr;
+  HFONT font = std::exchange(savedFont_, nullptr);
+  if (saved && kind_.takesSkinFont && window_ && IsWindow(window_) && !destroying_)
+    SendMessageA(window_, WM_SETFONT, reinterpret_cast<WPARAM>(font), redraw);
 }
 
 void ControlSkinner::MoveToPlacement(const skinfile::SkinObject& object) {
@@ -121,10 +119,7 @@ void ControlSkinner::MoveToPlacement(const skinfile::SkinObject& object) {
 }
 
 void ControlSkinner::Detach() {
-  if (kind_.takesSkinFont && fontState_ == FontState::kSaved && window_ && IsWindow(window_) && !destroying_)
-    SendMessageA(window_, WM_SETFONT, reinterpret_cast<WPARAM>(savedFont_), TRUE);
-  fontState_ = FontState::kOwn;
-  savedFont_ = nullptr;
+  GiveFontBack(true);
   HWND window = window_;
   Skinner::Detach();
   if (window && IsWindow(window) && !destroying_) InvalidateRect(window, nullptr, TRUE);

@@ -31,7 +31,6 @@ class ControlSkinner : public Skinner {
   LRESULT HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) override;
 
   bool Hovered() const { return hovered_; }
-  HFONT SavedFont() const { return savedFont_; }
 
  protected:
   // Rebuilds what the skinner keeps of its object (the object is object()).
@@ -49,7 +48,8 @@ class ControlSkinner : public Skinner {
   // Applies the object: the matching sub-object wins; fonts and placement follow it.
   void ApplyObject(const skinfile::SkinObject* object);
   void GiveSkinFont(bool redraw);
-  void GiveFontBack();
+  // Sends the control its own font again, when one was saved; forgets it either way.
+  void GiveFontBack(bool redraw);
   void MoveToPlacement(const skinfile::SkinObject& object);
   void OnPaint();
   void OnMouseMove();

@@ -2,9 +2,9 @@
 
 #include <algorithm>
 #include <array>
-#include <functional>
 #include <cstdio>
 #include <cstring>
+#include <functional>
 #include <map>
 #include <mutex>
 #include <tuple>
@@ -25,9 +25,8 @@ const Image* FindImage(const skinfile::Skin& skin, const char* name) {
   return object && !object->image.empty() ? &object->image : nullptr;
 }
 
-// The drawn pieces of skins: one bitmap per piece (skin, image, how it is cut and drawn,
-// keyed or not), holding the piece as last drawn, at its last target size. Controls and
-// frames repaint the same pieces at the same sizes, so most draws are one blit.
+uint32_t KeyPixel(COLORREF key) { return 0xFF000000u | GetRValue(key) << 16 | GetGValue(key) << 8 | GetBValue(key); }
+
 enum PieceKind : int32_t { kPlainPiece, kKeyedPiece, kKeyedNinePart };
 
 // A cached piece: its pixels, and for keyed pieces the mask of its key-coloured pixels.
@@ -37,6 +36,9 @@ struct DrawnPiece {
   int width, height;
 };
 
+// The drawn pieces of skins: one bitmap per piece (skin, image, how it is cut and drawn,
+// keyed or not), holding the piece as last drawn, at its last target size. Controls and
+// frames repaint the same pieces at the same sizes, so most draws are one blit.
 class PieceBitmaps {
  public:
   struct Key {
@@ -72,8 +74,7 @@ class PieceBitmaps {
       } else {
         // Keyed: the mask keeps the destination where the key is; the image is black there.
         Image mask(drawn.width(), drawn.height(), 0);
-        uint32_t rgb = key.key & 0xFFFFFF;
-        rgb = (rgb & 0xFF) << 16 | (rgb & 0xFF00) | (rgb >> 16 & 0xFF);
+        const uint32_t rgb = KeyPixel(key.key) & 0xFFFFFF;
         for (int y = 0; y < drawn.height(); ++y)
           for (int x = 0; x < drawn.width(); ++x)
             if ((drawn.at(x, y) & 0xFFFFFF) == rgb) {
@@ -151,8 +152,6 @@ PixelRect VisiblePart(HDC dc, const PixelRect& target) {
   return {std::max<int>(target.left, box.left), std::max<int>(target.top, box.top),
           std::min<int>(target.right, box.right), std::min<int>(target.bottom, box.bottom)};
 }
-
-uint32_t KeyPixel(COLORREF key) { return 0xFF000000u | GetRValue(key) << 16 | GetGValue(key) << 8 | GetBValue(key); }
 
 // Whether the source rectangle names any pixel of the image.
 bool CutsPixels(const Image* image, const PixelRect& source) {
