@@ -6,7 +6,7 @@ set -euo pipefail
 top=$(cd "$(dirname "$0")/.." && pwd)
 packages=(wine wine32:i386 g++-mingw-w64-i686 binutils-mingw-w64-i686 xvfb xauth cmake ninja-build
           liblzo2-dev googletest libgtest-dev libbenchmark-dev imagemagick fonts-wqy-microhei locales
-          nlohmann-json3-dev clang libclang-rt-14-dev python3 x11-utils)
+          nlohmann-json3-dev clang libclang-rt-14-dev python3 x11-utils ccache)
 
 as_root() { if [ "$(id -u)" = 0 ]; then "$@"; else sudo "$@"; fi; }
 
