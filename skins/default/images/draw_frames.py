@@ -1,45 +1,5 @@
-#!/usr/bin/env python3
-"""Draws the default skin's images as 24-bit BMP files into the folder given.
-
-Magenta (255, 0, 255) is the skin's transparent colour: it cuts the window's corners.
-"""
-import os
-import struct
-import sys
-
-KEY = (255, 0, 255)
-
-
-class Canvas:
-    def __init__(self, width, height, fill=KEY):
-        self.width, self.height = width, height
-        self.pixels = [[fill] * width for _ in range(height)]
-
-    def put(self, x, y, color):
-        if 0 <= x < self.width and 0 <= y < self.height:
-            self.pixels[y][x] = color
-
-    def rect(self, left, top, right, bottom, color):
-        for y in range(max(top, 0), min(bottom, self.height)):
-            for x in range(max(left, 0), min(right, self.width)):
-                self.pixels[y][x] = color
-
-    def save(self, path):
-        row = (self.width * 3 + 3) & ~3
-        data = bytearray()
-        for y in range(self.height - 1, -1, -1):
-            line = bytearray()
-            for r, g, b in self.pixels[y]:
-                line += bytes((b, g, r))
-            data += line + bytes(row - len(line))
-        header = struct.pack('<2sIHHI', b'BM', 54 + len(data), 0, 0, 54)
-        info = struct.pack('<IiiHHIIiiII', 40, self.width, self.height, 1, 24, 0, len(data), 2835, 2835, 0, 0)
-        with open(path, 'wb') as f:
-            f.write(header + info + data)
-
-
-def mix(a, b, t):
-    return tuple(round(a[i] + (b[i] - a[i]) * t) for i in range(3))
+"""Frame images: the window frames, their caption buttons and the clock's round face."""
+from canvas import Canvas, KEY, mix
 
 
 def frame(width, height, caption, top, bottom, border, fill):
@@ -111,16 +71,10 @@ def clock_face(size):
     return c
 
 
-def main():
-    out = sys.argv[1]
-    os.makedirs(out, exist_ok=True)
-    frame(200, 150, 30, (90, 150, 225), (40, 95, 175), (25, 60, 120), (240, 240, 240)).save(
-        os.path.join(out, 'frame_active.bmp'))
-    frame(200, 150, 30, (170, 185, 205), (135, 150, 175), (110, 120, 140), (240, 240, 240)).save(
-        os.path.join(out, 'frame_inactive.bmp'))
-    buttons().save(os.path.join(out, 'buttons.bmp'))
-    clock_face(120).save(os.path.join(out, 'clock.bmp'))
-
-
-if __name__ == '__main__':
-    main()
+def images():
+    return {
+        'frame_active.bmp': frame(200, 150, 30, (90, 150, 225), (40, 95, 175), (25, 60, 120), (240, 240, 240)),
+        'frame_inactive.bmp': frame(200, 150, 30, (170, 185, 205), (135, 150, 175), (110, 120, 140), (240, 240, 240)),
+        'buttons.bmp': buttons(),
+        'clock.bmp': clock_face(120),
+    }
