@@ -11,16 +11,4 @@ bash scripts/build.sh
 ctest --preset native
 ctest --preset fuzz
 
-source scripts/wine-env.sh
-cleanup() {
-  wineserver -k >/dev/null 2>&1 || true
-  [ -n "${QUORNIX_XVFB_PID:-}" ] && kill "$QUORNIX_XVFB_PID" 2>/dev/null || true
-}
-trap cleanup EXIT
-QUORNIX_FORCE_XVFB=1 quornix_display
-quornix_wine_prefix
-wineserver -p &
-# Wine's own services start with the first program; started here, they do not
-# inherit a test's output pipe (ctest would wait for that pipe to close).
-wine wineboot >/dev/null 2>&1 </dev/null
-ctest --preset windows "$@"
+bash scripts/wine-tests.sh "$@"
