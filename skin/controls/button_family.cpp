@@ -116,7 +116,6 @@ LRESULT ButtonFamilySkin::HandleMessage(UINT message, WPARAM wParam, LPARAM lPar
       GetClientRect(window_, &client);
       POINT point = {static_cast<short>(LOWORD(lParam)), static_cast<short>(HIWORD(lParam))};
       pressed_ = PtInRect(&client, point) != FALSE;
-      OnMouseMove();
       RepaintNow();
       return 0;
     }

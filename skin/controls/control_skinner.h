@@ -51,8 +51,6 @@ class ControlSkinner : public Skinner {
   T Field(const char* name) const {
     return ObjectField<T>(object(), name);
   }
-  // Starts hover tracking on the first move; repaints when the hover flag changes.
-  void OnMouseMove();
 
  private:
   // The owner object's first sub-object of this kind with the control's id.
@@ -64,6 +62,7 @@ class ControlSkinner : public Skinner {
   void GiveFontBack(bool redraw);
   void MoveToPlacement(const skinfile::SkinObject& object);
   void OnPaint();
+  void OnMouseMove();
 
   const ControlKind& kind_;
   HWND owner_ = nullptr;
