@@ -2,6 +2,13 @@
 
 #include <map>
 
+#include "skin/controls/check_box_skin.h"
+#include "skin/controls/group_box_skin.h"
+#include "skin/controls/progress_skin.h"
+#include "skin/controls/push_button_skin.h"
+#include "skin/controls/static_skin.h"
+#include "skin/file/object_types.h"
+
 namespace skin {
 
 namespace {
@@ -14,7 +21,14 @@ ControlSkinner* Make(const ControlKind& kind) {
 // One row per kind that has a skinner: the kind and its factory, e.g.
 // {kPushButtonType, &Make<PushButtonSkin>}.
 std::map<int, ControlFactory>& Factories() {
-  static std::map<int, ControlFactory> factories = {};
+  static std::map<int, ControlFactory> factories = {
+      {skinfile::kPushButtonType, &Make<PushButtonSkin>},
+      {skinfile::kCheckBoxType, &Make<CheckBoxSkin>},
+      {skinfile::kRadioButtonType, &Make<CheckBoxSkin>},
+      {skinfile::kGroupBoxType, &Make<GroupBoxSkin>},
+      {skinfile::kStaticType, &Make<StaticSkin>},
+      {skinfile::kProgressBarType, &Make<ProgressSkin>},
+  };
   return factories;
 }
 

@@ -137,6 +137,23 @@ bool ControlSkinner::PaintParentBackground(HDC dc) {
                                 reinterpret_cast<LPARAM>(window_)) != 0;
 }
 
+LRESULT ControlSkinner::CallSavedHidden(UINT message, WPARAM wParam, LPARAM lParam) {
+  HWND window = window_;
+  LONG style = GetWindowLongA(window, GWL_STYLE);
+  if (style & WS_VISIBLE) SetWindowLongA(window, GWL_STYLE, style & ~WS_VISIBLE);
+  LRESULT result = CallSaved(message, wParam, lParam);
+  if ((style & WS_VISIBLE) && IsWindow(window))
+    SetWindowLongA(window, GWL_STYLE, GetWindowLongA(window, GWL_STYLE) | WS_VISIBLE);
+  return result;
+}
+
+COLORREF ControlSkinner::Key() const {
+  uint32_t key;
+  bool on;
+  Skin().Transparency(&key, &on);
+  return key;
+}
+
 void ControlSkinner::RepaintNow() {
   if (!window_ || !IsWindow(window_)) return;
   RECT client;

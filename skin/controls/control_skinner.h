@@ -7,6 +7,7 @@
 #include <windows.h>
 
 #include "skin/core/class_kinds.h"
+#include "skin/controls/object_fields.h"
 #include "skin/core/skinner.h"
 
 namespace skin {
@@ -41,6 +42,15 @@ class ControlSkinner : public Skinner {
   // Paints into an off-screen image and copies it to the control at once.
   void RepaintNow();
   void OnNcDestroy() override;
+  // The control's own procedure with WS_VISIBLE hidden, so it draws nothing of itself.
+  LRESULT CallSavedHidden(UINT message, WPARAM wParam, LPARAM lParam);
+  // The current skin's key colour.
+  COLORREF Key() const;
+  // A field of the applied object by property name (zeroed when it has none).
+  template <class T>
+  T Field(const char* name) const {
+    return ObjectField<T>(object(), name);
+  }
 
  private:
   // The owner object's first sub-object of this kind with the control's id.

@@ -59,6 +59,9 @@ const std::map<std::string, int>& ClassTable() {
 }  // namespace
 
 std::string ButtonLookupName(uint32_t style) {
+  // An owner-draw button has the check-box bits too; it is a push button that keeps
+  // its owner's look, not a check box drawn over it.
+  if ((style & 0xF) == 0xB) return "Button";
   if ((style & 7) == 7) return "GroupBox";
   if ((style & 2) == 2 || (style & 3) == 3 || (style & 5) == 5) return "CheckBox";
   if ((style & 4) == 4 || (style & 9) == 9) return "Radio";

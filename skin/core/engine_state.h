@@ -20,6 +20,7 @@ struct EngineState {
   HINSTANCE instance = nullptr;
   FARPROC setLayeredWindowAttributes = nullptr;
   int osCode = 0;
+  WNDPROC xpButtonProc = nullptr;  // the system button procedure, recorded on XP (OS code 7)
   std::map<DWORD, HHOOK> callWndProcHooks;
   std::map<DWORD, HHOOK> keyboardHooks;
   std::map<HWND, std::vector<ACCEL>> accelerators;

@@ -90,7 +90,7 @@ void Skinner::Destroy() {
 
 LRESULT Skinner::CallSaved(UINT message, WPARAM wParam, LPARAM lParam) {
   if (!saved_) return DefWindowProcA(window_, message, wParam, lParam);
-  return CallWindowProcA(saved_, window_, message, wParam, lParam);
+  return CallWindowProcA(passTo_ ? passTo_ : saved_, window_, message, wParam, lParam);
 }
 
 LRESULT Skinner::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
@@ -104,7 +104,7 @@ LRESULT Skinner::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
 void Skinner::OnNcDestroy() {
   destroying_ = true;
   HWND window = window_;
-  WNDPROC saved = saved_;
+  WNDPROC saved = passTo_ && saved_ ? passTo_ : saved_;
   if (UnregisterSkinner(window) == this) {
     Detach();
     deletePending_ = true;

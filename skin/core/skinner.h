@@ -58,6 +58,10 @@ class Skinner : public SkinElement {
 
   HWND window_ = nullptr;
   WNDPROC saved_ = nullptr;
+  // Where passed-on messages go when not to saved_ (a procedure handle that cannot be
+  // called directly is replaced by the class's own procedure); saved_ is still what
+  // the window gets back.
+  WNDPROC passTo_ = nullptr;
   bool destroying_ = false;
 
  private:

@@ -65,6 +65,29 @@ int ApplySkin(std::unique_ptr<skinfile::Skin> skin) {
   return 1;
 }
 
+constexpr char kXpButtonClass[] = "Veltranix_XP_Compatible";
+
+// On XP a button's saved procedure may be a handle that cannot be called directly;
+// the button class's own procedure is read once here from a button made for the
+// purpose. False when the class or a window could not be made.
+bool RecordXpButtonProc(HINSTANCE instance) {
+  WNDCLASSA wc = {};
+  wc.style = CS_PARENTDC | CS_GLOBALCLASS;  // 0x840
+  wc.lpfnWndProc = DefWindowProcA;
+  wc.hInstance = instance;
+  wc.hCursor = LoadCursor(nullptr, IDC_ARROW);
+  wc.hbrBackground = static_cast<HBRUSH>(GetStockObject(NULL_BRUSH));
+  wc.lpszClassName = kXpButtonClass;
+  if (!RegisterClassA(&wc) && GetLastError() != ERROR_CLASS_ALREADY_EXISTS) return false;
+  HWND host = CreateWindowExA(0, kXpButtonClass, "", WS_OVERLAPPED, 0, 0, 1, 1, nullptr, nullptr, instance, nullptr);
+  if (!host) return false;
+  HWND button = CreateWindowExA(0, "BUTTON", "", WS_CHILD, 0, 0, 1, 1, host, nullptr, instance, nullptr);
+  WNDPROC procedure = button ? reinterpret_cast<WNDPROC>(GetClassLongPtrA(button, GCLP_WNDPROC)) : nullptr;
+  DestroyWindow(host);  // the button goes with it
+  Engine().xpButtonProc = procedure;
+  return procedure != nullptr;
+}
+
 }  // namespace
 
 }  // namespace skin
@@ -85,6 +108,11 @@ int StartSkinEngine(HINSTANCE instance, const char*, int, int) {
       e.instance = instance;
       e.setLayeredWindowAttributes = GetProcAddress(GetModuleHandleA("User32.dll"), "SetLayeredWindowAttributes");
       e.osCode = skin::ComputeOsCode();
+      if (e.osCode == 7 && !skin::RecordXpButtonProc(instance)) {
+        LeaveCriticalSection(&e.hookLock);
+        skin::SetThreadError(SKINERR_XP_BUTTON_CLASS);
+        return 0;
+      }
       e.initialised = true;
       LeaveCriticalSection(&e.hookLock);
     }

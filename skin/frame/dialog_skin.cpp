@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "skin/controls/control_skinner.h"
+#include "skin/core/window_registry.h"
 #include "skin/draw/gdi_draw.h"
 
 namespace skin {
@@ -34,6 +36,7 @@ void DialogSkin::TakeObject(const skinfile::SkinObject* object) {
   captionFont_.Reset();
   if (!Subclassed()) return;
   background_.Drop();
+  backgroundBrush_.Reset();
   if (Framed()) ResizeToFit();
   remembered_ = {};
   InvalidateRect(nullptr, nullptr, TRUE);
@@ -82,6 +85,8 @@ LRESULT DialogSkin::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
       case WM_SKIN_PAINTBACKGROUND:
         return OnPaintChildBackground(reinterpret_cast<HDC>(wParam), reinterpret_cast<HWND>(lParam));
       case WM_CTLCOLORDLG: return reinterpret_cast<LRESULT>(GetStockObject(NULL_BRUSH));
+      case WM_CTLCOLORSTATIC:
+      case WM_CTLCOLORBTN: return OnControlColor(message, wParam, lParam);
       case WM_NCDESTROY:
       case WM_CTLCOLOREDIT: return SkinWindow::HandleMessage(message, wParam, lParam);
       default: return CallSaved(message, wParam, lParam);
@@ -126,6 +131,8 @@ LRESULT DialogSkin::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
     case WM_ERASEBKGND: return OnEraseBackground(reinterpret_cast<HDC>(wParam));
     case WM_SKIN_PAINTBACKGROUND:
       return OnPaintChildBackground(reinterpret_cast<HDC>(wParam), reinterpret_cast<HWND>(lParam));
+    case WM_CTLCOLORSTATIC:
+    case WM_CTLCOLORBTN: return OnControlColor(message, wParam, lParam);
     default: return SkinWindow::HandleMessage(message, wParam, lParam);
   }
 }
@@ -340,6 +347,7 @@ void DialogSkin::BuildBackground() {
   }
   if (!background_.Ready()) return;
   backgroundWindow_ = WindowRect();
+  backgroundBrush_.Reset();
   bool stretched = false;
   PaintBackground(background_.Dc(), Width(client), Height(client), FrameColor(true), &stretched);
   fullRedrawPending_ = stretched;
@@ -371,6 +379,32 @@ LRESULT DialogSkin::OnPaintChildBackground(HDC childDc, HWND child) {
   MapWindowPoints(child, window_, reinterpret_cast<POINT*>(&r), 2);
   BitBlt(childDc, 0, 0, Width(r), Height(r), background_.Dc(), r.left, r.top, SRCCOPY);
   return 1;
+}
+
+LRESULT DialogSkin::OnControlColor(UINT message, WPARAM wParam, LPARAM lParam) {
+  HDC dc = reinterpret_cast<HDC>(wParam);
+  HWND control = reinterpret_cast<HWND>(lParam);
+  char name[16] = {};
+  GetClassNameA(control, name, sizeof name);
+  if (lstrcmpiA(name, "Static") != 0 && lstrcmpiA(name, "Button") != 0) return CallSaved(message, wParam, lParam);
+  // A skinned one paints its own background from ours.
+  auto* skinner = dynamic_cast<ControlSkinner*>(FindSkinner(control));
+  if (skinner && skinner->Subclassed()) {
+    SetBkMode(dc, TRANSPARENT);
+    return reinterpret_cast<LRESULT>(GetStockObject(NULL_BRUSH));
+  }
+  // Any other is painted with the skinned client that lies under it.
+  LRESULT own = CallSaved(message, wParam, lParam);
+  if (!background_.Ready()) BuildBackground();
+  if (!background_.Ready()) return own;
+  if (!backgroundBrush_)
+    backgroundBrush_.Reset(CreatePatternBrush(static_cast<HBITMAP>(GetCurrentObject(background_.Dc(), OBJ_BITMAP))));
+  if (!backgroundBrush_) return own;
+  POINT origin = {0, 0};
+  MapWindowPoints(control, window_, &origin, 1);
+  SetBrushOrgEx(dc, -origin.x, -origin.y, nullptr);
+  SetBkMode(dc, TRANSPARENT);
+  return reinterpret_cast<LRESULT>(backgroundBrush_.get());
 }
 
 // Frame windows with a menu bar.

@@ -23,6 +23,9 @@ class DialogSkin : public SkinWindow {
   LRESULT OnNcActivate(WPARAM wParam, LPARAM lParam);
   LRESULT OnEraseBackground(HDC dc);
   LRESULT OnPaintChildBackground(HDC childDc, HWND child);
+  // WM_CTLCOLORSTATIC and WM_CTLCOLORBTN of statics and buttons: no box of the
+  // system's colour around them on the skinned client.
+  LRESULT OnControlColor(UINT message, WPARAM wParam, LPARAM lParam);
   LRESULT OnNcButton(UINT message, WPARAM wParam, LPARAM lParam);
   void OnButtonPoll();
   void DrawIconicLook();
@@ -45,6 +48,7 @@ class DialogSkin : public SkinWindow {
   skindraw::MemoryCanvas paintImage_;
   skindraw::OwnedFont captionFont_;
   skindraw::MemoryCanvas background_;
+  skindraw::OwnedBrush backgroundBrush_;  // made from background_ when a control asks for it
   RECT backgroundWindow_ = {};  // the window rectangle the cache was built for
   bool fullRedrawPending_ = false;
 };

@@ -40,6 +40,7 @@ void ShapedWindowSkin::TakeObject(const skinfile::SkinObject* object) {
   SkinWindow::TakeObject(object);
   if (!Subclassed()) return;
   background_.Drop();
+  backgroundBrush_.Reset();
   Shape();
 }
 
@@ -126,6 +127,8 @@ LRESULT ShapedWindowSkin::HandleMessage(UINT message, WPARAM wParam, LPARAM lPar
       return 0;
     case WM_SKIN_PAINTBACKGROUND:
       return OnPaintChildBackground(reinterpret_cast<HDC>(wParam), reinterpret_cast<HWND>(lParam));
+    case WM_CTLCOLORSTATIC:
+    case WM_CTLCOLORBTN: return OnControlColor(message, wParam, lParam);
     default: return SkinWindow::HandleMessage(message, wParam, lParam);
   }
 }

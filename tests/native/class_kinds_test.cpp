@@ -9,7 +9,8 @@ TEST(ClassKinds, ButtonsByStyle) {
   struct Case {
     uint32_t style;
     int kind;
-  } cases[] = {{0, 4}, {1, 4}, {9, 11}, {4, 11}, {6, 5}, {2, 5}, {3, 5}, {5, 5}, {7, 8}, {0x50010007, 8}, {8, 4}};
+  } cases[] = {{0, 4}, {1, 4}, {9, 11}, {4, 11}, {6, 5}, {2, 5}, {3, 5}, {5, 5}, {7, 8}, {0x50010007, 8}, {8, 4},
+                 {0xB, 4}, {0x5001000B, 4}};  // owner-draw: a push button, which refuses it
   for (const Case& c : cases) EXPECT_EQ(WindowKind("Button", c.style, 0), c.kind) << c.style;
 }
 
