@@ -2,6 +2,9 @@
 
 #include <map>
 
+#include "skin/controls/scrollbar_skin.h"
+#include "skin/file/object_types.h"
+
 namespace skin {
 
 namespace {
@@ -14,7 +17,9 @@ ControlSkinner* Make(const ControlKind& kind) {
 // One row per kind that has a skinner: the kind and its factory, e.g.
 // {kPushButtonType, &Make<PushButtonSkin>}.
 std::map<int, ControlFactory>& Factories() {
-  static std::map<int, ControlFactory> factories = {};
+  static std::map<int, ControlFactory> factories = {
+      {skinfile::kScrollBarType, &Make<ScrollBarSkin>},
+  };
   return factories;
 }
 
