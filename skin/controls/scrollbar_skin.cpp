@@ -73,7 +73,9 @@ int ScrollBarSkin::ZoneAt(LPARAM lParam) const {
 
 int ScrollBarSkin::PositionAt(LPARAM lParam) const {
   int along = Vertical() ? static_cast<short>(HIWORD(lParam)) : static_cast<short>(LOWORD(lParam));
-  return skinscroll::ControlPositionAt(Layout(), values_, along);
+  skinscroll::ScrollValues shown = values_;
+  if (pressed_ && zone_ == skinscroll::kControlThumb) shown.pos = values_.trackPos;  // where the thumb is drawn
+  return skinscroll::ControlPositionAt(Layout(), shown, along);
 }
 
 void ScrollBarSkin::Notify(int code, int pos) {

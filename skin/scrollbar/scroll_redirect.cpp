@@ -14,8 +14,8 @@ enum class PatchKind {
   // "mov edi, edi" after five bytes of padding: a long jump in the padding and a short
   // jump back to it over the two-byte no-op; the system's code goes on at entry + 2.
   kHotPatch,
-  // The function is a jump through a pointer (an import thunk) or a direct jump: its
-  // first five bytes become our jump; the system's code is where it jumped to.
+  // Five bytes replaced by our jump: an export that only jumped on (the system's code
+  // is its target), or a system-call stub whose first instruction moved to a trampoline.
   kJumpThunk,
 };
 
@@ -120,42 +120,94 @@ bool IsPadding(const BYTE* p, int count) {
   return true;
 }
 
-bool ApplyPatch(Patch& p) {
-  BYTE* entry = reinterpret_cast<BYTE*>(*p.original);
-  if (!entry) return false;
-  p.entry = entry;
-  if (entry[0] == 0x8B && entry[1] == 0xFF && IsPadding(entry - 5, 5)) {
-    std::memcpy(p.saved, entry - 5, 7);
-    BYTE jump[5];
-    JumpTo(jump, entry - 5, p.replacement);
-    if (!WriteCode(entry - 5, jump, 5)) return false;
-    const BYTE back[2] = {0xEB, 0xF9};  // jmp short entry - 5
-    if (!WriteCode(entry, back, 2)) {
-      WriteCode(entry - 5, p.saved, 5);
-      return false;
+// Where a function's code really is: an exported stub that only jumps on (through a
+// pointer, or after a two-byte no-op frame) is followed to its target. Under Wine the
+// user32 exports of several of the eight are such stubs into win32u, which user32's
+// own controls call directly.
+BYTE* FollowJumps(BYTE* code) {
+  static const BYTE kStubFrame[] = {0x8B, 0xFF, 0x55, 0x8B, 0xEC, 0x5D, 0xFF, 0x25};
+  for (int hops = 0; code && hops < 4; ++hops) {
+    void** slot = nullptr;
+    if (std::memcmp(code, kStubFrame, sizeof kStubFrame) == 0) std::memcpy(&slot, code + 8, 4);
+    else if (code[0] == 0xFF && code[1] == 0x25) std::memcpy(&slot, code + 2, 4);
+    if (slot) {
+      code = static_cast<BYTE*>(*slot);
+      continue;
     }
-    *p.original = entry + 2;
-    p.kind = PatchKind::kHotPatch;
-    return true;
+    if (code[0] == 0xE9) {
+      int32_t rel;
+      std::memcpy(&rel, code + 1, 4);
+      code = code + 5 + rel;
+      continue;
+    }
+    break;
   }
-  void* target = nullptr;
-  if (entry[0] == 0xFF && entry[1] == 0x25) {
-    void** slot;
-    std::memcpy(&slot, entry + 2, 4);
-    target = *slot;
-  } else if (entry[0] == 0xE9) {
-    int32_t rel;
-    std::memcpy(&rel, entry + 1, 4);
-    target = entry + 5 + rel;
-  }
-  if (!target) return false;
-  std::memcpy(p.saved, entry, 5);
+  return code;
+}
+
+// Executable room for the first instruction of patched system-call stubs and a jump
+// back; allocated once and kept, so a call still running through it never faults.
+BYTE* TrampolineFor(size_t index) {
+  static BYTE* block = static_cast<BYTE*>(VirtualAlloc(nullptr, 4096, MEM_COMMIT | MEM_RESERVE, PAGE_EXECUTE_READWRITE));
+  return block ? block + index * 16 : nullptr;
+}
+
+bool HotPatch(Patch& p, BYTE* at) {
+  if (!(at[0] == 0x8B && at[1] == 0xFF && IsPadding(at - 5, 5))) return false;
+  std::memcpy(p.saved, at - 5, 7);
   BYTE jump[5];
-  JumpTo(jump, entry, p.replacement);
-  if (!WriteCode(entry, jump, 5)) return false;
+  JumpTo(jump, at - 5, p.replacement);
+  if (!WriteCode(at - 5, jump, 5)) return false;
+  const BYTE back[2] = {0xEB, 0xF9};  // jmp short at - 5
+  if (!WriteCode(at, back, 2)) {
+    WriteCode(at - 5, p.saved, 5);
+    return false;
+  }
+  p.entry = at;
+  *p.original = at + 2;
+  p.kind = PatchKind::kHotPatch;
+  return true;
+}
+
+// A system-call stub starts with "mov eax, number": that instruction moves to a
+// trampoline that jumps back after it; our jump takes its place.
+bool MovePatch(Patch& p, BYTE* at, size_t index) {
+  BYTE* trampoline = TrampolineFor(index);
+  if (at[0] != 0xB8 || !trampoline) return false;
+  std::memcpy(trampoline, at, 5);
+  JumpTo(trampoline + 5, trampoline + 5, at + 5);
+  FlushInstructionCache(GetCurrentProcess(), trampoline, 10);
+  std::memcpy(p.saved, at, 5);
+  BYTE jump[5];
+  JumpTo(jump, at, p.replacement);
+  if (!WriteCode(at, jump, 5)) return false;
+  p.entry = at;
+  *p.original = trampoline;
+  p.kind = PatchKind::kJumpThunk;
+  return true;
+}
+
+// An export that is itself a jump: replaced by ours; the system's code is its target.
+bool ThunkPatch(Patch& p, BYTE* at) {
+  BYTE* target = FollowJumps(at);
+  if (target == at) return false;
+  std::memcpy(p.saved, at, 5);
+  BYTE jump[5];
+  JumpTo(jump, at, p.replacement);
+  if (!WriteCode(at, jump, 5)) return false;
+  p.entry = at;
   *p.original = target;
   p.kind = PatchKind::kJumpThunk;
   return true;
+}
+
+bool ApplyPatch(Patch& p, size_t index) {
+  BYTE* entry = static_cast<BYTE*>(*p.original);
+  if (!entry) return false;
+  BYTE* code = FollowJumps(entry);
+  // The code itself first, so callers that skip the export are caught too.
+  if (code != entry && (HotPatch(p, code) || MovePatch(p, code, index))) return true;
+  return HotPatch(p, entry) || ThunkPatch(p, entry);
 }
 
 void UndoPatch(Patch& p) {
@@ -167,7 +219,6 @@ void UndoPatch(Patch& p) {
     case PatchKind::kJumpThunk: WriteCode(p.entry, p.saved, 5); break;
     case PatchKind::kNone: break;
   }
-  if (p.kind != PatchKind::kNone) *p.original = p.entry;
   p.kind = PatchKind::kNone;
 }
 
@@ -181,9 +232,14 @@ const SystemScrollFunctions& System() {
 int InstallScrollRedirect() {
   LoadSystemFunctions();
   int count = 0;
+  size_t index = 0;
   for (Patch& p : patches) {
-    if (p.kind == PatchKind::kNone) ApplyPatch(p);
+    if (p.kind == PatchKind::kNone) {
+      *p.original = reinterpret_cast<void*>(GetProcAddress(User32(), p.name));
+      ApplyPatch(p, index);
+    }
     if (p.kind != PatchKind::kNone) ++count;
+    ++index;
   }
   installed = true;
   return count;
@@ -191,6 +247,8 @@ int InstallScrollRedirect() {
 
 void RemoveScrollRedirect() {
   for (Patch& p : patches) UndoPatch(p);
+  systemFunctions = {};
+  LoadSystemFunctions();
   installed = false;
 }
 

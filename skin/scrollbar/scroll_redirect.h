@@ -2,10 +2,13 @@
 // The eight scroll-bar functions of user32, served from the scroll-bar engine's record
 // for windows it has taken over and by the system for every other window and SB_CTL.
 //
-// The functions are patched where they start inside user32, so every caller reaches
-// the replacement: the executable, modules loaded later, addresses taken with
-// GetProcAddress and the controls that live in user32 and comctl32 themselves. The
-// engine reaches the system through System().
+// The functions are patched where their code starts, so every caller reaches the
+// replacement: the executable, modules loaded later, addresses taken with GetProcAddress
+// and the controls of user32 and comctl32 themselves. An export that only jumps on (to
+// win32u under Wine) is followed and its target patched, since user32's own controls
+// call that directly. The engine reaches the system through System(); of those, the
+// ones the engine uses (GetScrollInfo, SetScrollInfo, ShowScrollBar, EnableScrollBar)
+// never come back through a replacement.
 #include <windows.h>
 
 namespace skinscroll {
