@@ -3,6 +3,8 @@
 #include <commctrl.h>
 
 #include <algorithm>
+#include <utility>
+#include <vector>
 
 #include "skin/draw/gdi_scoped.h"
 #include "skin/scrollbar/scroll_paint.h"
@@ -36,6 +38,38 @@ struct Tracking {
   RECT hotRect = {};  // screen co-ordinates
 };
 Tracking tracking;
+
+// The taken-over windows, for the redirected functions: every scroll call of the process
+// asks whether its window is one, and a window property costs a round trip to the
+// window server under Wine. Written on the windows' thread, read from any.
+class TakenTable {
+ public:
+  TakenTable() { InitializeCriticalSection(&lock_); }
+  ScrollWindowState* Find(HWND window) {
+    EnterCriticalSection(&lock_);
+    ScrollWindowState* found = nullptr;
+    for (const auto& entry : entries_)
+      if (entry.first == window) found = entry.second;
+    LeaveCriticalSection(&lock_);
+    return found;
+  }
+  void Set(HWND window, ScrollWindowState* state) {
+    EnterCriticalSection(&lock_);
+    entries_.erase(std::remove_if(entries_.begin(), entries_.end(), [&](const auto& e) { return e.first == window; }),
+                   entries_.end());
+    if (state) entries_.emplace_back(window, state);
+    LeaveCriticalSection(&lock_);
+  }
+
+ private:
+  CRITICAL_SECTION lock_;
+  std::vector<std::pair<HWND, ScrollWindowState*>> entries_;
+};
+
+TakenTable& Taken() {
+  static TakenTable* table = new TakenTable;
+  return *table;
+}
 
 LRESULT CALLBACK ScrollWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
 
@@ -599,9 +633,7 @@ bool ValidBar(int bar) { return bar == SB_HORZ || bar == SB_VERT || bar == SB_BO
 
 }  // namespace
 
-ScrollWindowState* StateOf(HWND window) {
-  return window ? static_cast<ScrollWindowState*>(GetPropA(window, kStateProperty)) : nullptr;
-}
+ScrollWindowState* StateOf(HWND window) { return window ? Taken().Find(window) : nullptr; }
 
 bool ScrollEngineServesOs(int osCode) { return osCode == 1 || osCode >= 5; }
 
@@ -636,6 +668,7 @@ bool TakeOverScrollBars(HWND window) {
   }
   s->leftScrollBar = (GetWindowLongA(window, GWL_EXSTYLE) & WS_EX_LEFTSCROLLBAR) != 0;
   SetPropA(window, kStateProperty, s);
+  Taken().Set(window, s);
   LONG style = GetWindowLongA(window, GWL_STYLE);
   if (style & WS_HSCROLL) s->bars[SB_HORZ].flags |= kVisible;
   if (style & WS_VSCROLL) s->bars[SB_VERT].flags |= kVisible;
@@ -645,6 +678,7 @@ bool TakeOverScrollBars(HWND window) {
         SetWindowLongPtrA(window, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&ScrollWindowProc)));
     if (!s->proc) {
       RemovePropA(window, kStateProperty);
+      Taken().Set(window, nullptr);
       FreeState(s);
       return false;
     }
@@ -667,6 +701,7 @@ HRESULT ReleaseScrollBars(HWND window) {
   for (UINT_PTR id : {kHotTimer, kDelayTimer, kRepeatTimer}) KillTimer(window, id);
   s->dragging = false;
   RemovePropA(window, kStateProperty);
+  Taken().Set(window, nullptr);
   if (s->tooltip) DestroyWindow(s->tooltip);
   s->tooltip = nullptr;
   bool onTop = reinterpret_cast<WNDPROC>(GetWindowLongPtrA(window, GWLP_WNDPROC)) == &ScrollWindowProc;
