@@ -502,7 +502,7 @@ LRESULT Handle(HWND window, ScrollWindowState& s, UINT message, WPARAM wParam, L
     case WM_NCHITTEST: {
       int bar = HitBar(window, s, ScreenPoint(lParam));
       if (bar >= 0) return bar == SB_HORZ ? HTHSCROLL : HTVSCROLL;
-      return CallWithoutScrollStyles(window, s, message, wParam, lParam);
+      break;
     }
     case WM_NCLBUTTONDOWN:
     case WM_NCLBUTTONDBLCLK:
