@@ -6,6 +6,7 @@
 #include "skin/controls/group_box_skin.h"
 #include "skin/controls/progress_skin.h"
 #include "skin/controls/push_button_skin.h"
+#include "skin/controls/scrollbar_skin.h"
 #include "skin/controls/static_skin.h"
 #include "skin/file/object_types.h"
 
@@ -28,6 +29,7 @@ std::map<int, ControlFactory>& Factories() {
       {skinfile::kGroupBoxType, &Make<GroupBoxSkin>},
       {skinfile::kStaticType, &Make<StaticSkin>},
       {skinfile::kProgressBarType, &Make<ProgressSkin>},
+      {skinfile::kScrollBarType, &Make<ScrollBarSkin>},
   };
   return factories;
 }

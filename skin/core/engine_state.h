@@ -25,6 +25,7 @@ struct EngineState {
   std::map<DWORD, HHOOK> keyboardHooks;
   std::map<HWND, std::vector<ACCEL>> accelerators;
   char defaultDialogObject[51] = {};
+  std::vector<HWND> scrollWindows;  // taken over by the scroll-bar engine, newest first (hook lock)
 
   CRITICAL_SECTION engineLock;  // the window registry, the current skin and the notification table
   std::map<HWND, Skinner*> registry;  // owns the skinners

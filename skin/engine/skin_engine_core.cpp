@@ -9,6 +9,7 @@
 #include "skin/draw/gdi_draw.h"
 #include "skin/engine/skin_engine.h"
 #include "skin/engine/skin_engine_hooks.h"
+#include "skin/engine/skin_engine_scrollbars.h"
 
 namespace skin {
 
@@ -116,6 +117,7 @@ int StartSkinEngine(HINSTANCE instance, const char*, int, int) {
       e.initialised = true;
       LeaveCriticalSection(&e.hookLock);
     }
+    skin::StartScrollBars();
     int hooks = skin::InstallThreadHooks();
     if (hooks != 1) {
       skin::SetThreadError(hooks);
@@ -144,6 +146,7 @@ void StopSkinEngine() {
     LeaveCriticalSection(&e.hookLock);
     e.defaultDialogObject[0] = 0;
     skin::RemoveAllSkinners();
+    skin::StopScrollBars();
     {
       skin::EngineLock lock;
       skindraw::ForgetSkinBitmaps(*e.current);
@@ -168,6 +171,7 @@ int OpenSkinFile(const char* path) {
       return 0;
     }
     int result = skin::ApplySkin(std::move(loaded));
+    skin::RefreshScrollBarSizes();
     skin::SetThreadError(status);
     return result;
   });
@@ -190,7 +194,9 @@ int OpenSkinResource(HMODULE module, const char* name, const char* type) {
     std::vector<uint8_t> copy(bytes, bytes + SizeofResource(module, found));
     auto loaded = std::make_unique<skinfile::Skin>(skin::CurrentSystemColors());
     if (!loaded->LoadMemory(copy.data(), copy.size())) return 0;
-    return skin::ApplySkin(std::move(loaded));
+    int result = skin::ApplySkin(std::move(loaded));
+    skin::RefreshScrollBarSizes();
+    return result;
   });
 }
 

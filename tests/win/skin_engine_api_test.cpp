@@ -28,8 +28,6 @@ TEST(SkinEngineApi, UnbuiltOperationsFailWithUnsupported) {
     std::function<int()> call;
     bool needsStart;
   } cases[] = {
-      {[=] { return EnableSkinScrollbars(w, 3); }, true},
-      {[=] { return DisableSkinScrollbars(w); }, true},
       {[] { return OpenPopupMenu(nullptr, 0, 0, 0, nullptr); }, true},
       {[=] { return SetWindowMenuImages(w, nullptr, 0, nullptr, nullptr, nullptr); }, false},
       {[] { return ShowSkinTip(0, "tip", nullptr); }, false},
@@ -66,6 +64,8 @@ TEST(SkinEngineApi, OperationsBeforeStartFailWithNotStarted) {
       [] { return AttachShapedWindowSkin(GetDesktopWindow(), "timer"); },
       [] { return DetachWindowSkin(GetDesktopWindow()); },
       [] { return EnableFrameButton(GetDesktopWindow(), "close", FALSE); },
+      [] { return EnableSkinScrollbars(GetDesktopWindow(), 3); },
+      [] { return DisableSkinScrollbars(GetDesktopWindow()); },
   };
   for (auto& call : calls) {
     EXPECT_EQ(call(), 0);

@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <initializer_list>
 
+#include "skin/engine/skin_engine.h"
 #include "tools/skinview/gallery_button_states.h"
 #include "tools/skinview/gallery_samples.h"
 
@@ -80,7 +81,8 @@ const Control kControls[] = {
     {3, 0, 20, 228, 80, WC_TABCONTROLA, "", kTab, 1080},
     {3, 0, 132, 180, 30, TRACKBAR_CLASSA, "", TBS_AUTOTICKS | kTab, 1081},
     {3, 194, 112, 34, 90, TRACKBAR_CLASSA, "", TBS_VERT | TBS_AUTOTICKS | kTab, 1082},
-    {3, 0, 234, 180, 17, "ScrollBar", "", SBS_HORZ, 1083},
+    {3, 0, 232, 180, 17, "ScrollBar", "", SBS_HORZ, 1083},
+    {3, 0, 256, 180, 17, "ScrollBar", "", SBS_HORZ | WS_DISABLED, kIdScrollBarDisabled},
     {3, 204, 214, 17, 80, "ScrollBar", "", SBS_VERT, 1084},
     {3, 0, 326, 90, 22, "Edit", "5", ES_NUMBER | WS_BORDER | kTab, 1085},
     {3, 0, 380, 110, 26, "Button", "弹出菜单", kButton, kIdPopupMenuButton},
@@ -141,7 +143,7 @@ void FillControls(HWND window) {
     SendMessageA(item(id), TBM_SETPOS, TRUE, 4);
   }
   SCROLLINFO info = {sizeof info, SIF_RANGE | SIF_PAGE | SIF_POS, 0, 100, 20, 30, 0};
-  for (int id : {1083, 1084}) SetScrollInfo(item(id), SB_CTL, &info, TRUE);
+  for (int id : {1083, 1084, int(kIdScrollBarDisabled)}) SetScrollInfo(item(id), SB_CTL, &info, TRUE);
   SendMessageA(item(1092), IPM_SETADDRESS, 0, MAKEIPADDRESS(127, 0, 0, 1));
 }
 
@@ -218,6 +220,17 @@ void CreateGalleryControls(HWND window) {
   CreateButtonStates(window, Place(4, 0, 20, states.cx, states.cy), kIdButtonStates);
   CreateStatusBar(window);
   FillControls(window);
+}
+
+void HandScrollBarsToEngine(HWND window) {
+  for (int id : {1051, 1070, 1071, 1072}) {
+    HWND control = GetDlgItem(window, id);
+    // A control skinner that already handed them over keeps them.
+    if (control && !GetPropA(control, "SkinScrollState")) EnableSkinScrollbars(control, SB_BOTH);
+  }
+  // Scrolled a little, so the bars show a thumb away from the start.
+  SendMessageA(GetDlgItem(window, 1071), LVM_SCROLL, 0, 120);
+  SendMessageA(GetDlgItem(window, 1070), LB_SETTOPINDEX, 6, 0);
 }
 
 void StepProgressBars(HWND window) {

@@ -13,6 +13,10 @@ SIZE GalleryClientSize();
 // Creates every control in `window`, each with the GUI font.
 void CreateGalleryControls(HWND window);
 
+// Gives the window scroll bars of the edit, list box, list view and tree view to the
+// skin engine's scroll-bar engine (when their skinners did not already).
+void HandScrollBarsToEngine(HWND window);
+
 // Moves the progress bars one step (wrapping at the end).
 void StepProgressBars(HWND window);
 

@@ -8,6 +8,7 @@ enum GalleryId : int {
   kIdProgress = 1040,
   kIdProgressVertical = 1041,
   kIdProgressSmooth = 1042,
+  kIdScrollBarDisabled = 1087,
   kIdPopupMenuButton = 1090,
   kIdTipButton = 1091,
   kIdButtonStates = 1095,

@@ -18,6 +18,7 @@ namespace {
 
 const char kClassName[] = "QuornixSkinGallery";
 constexpr UINT WM_TAKE_SHOT = WM_APP + 1;
+constexpr UINT WM_HAND_SCROLLBARS = WM_APP + 2;
 constexpr UINT_PTR kProgressTimer = 1;
 
 struct Gallery {
@@ -42,6 +43,8 @@ void WearSkin(HWND window, const std::string& path) {
     SetDefaultDialogObject(frame.c_str());
     AttachWindowSkin(window, frame.c_str());  // fails harmlessly when a skin change already re-pointed it
   }
+  // Posted: control skinners post their own hand-over first.
+  PostMessageA(window, WM_HAND_SCROLLBARS, 0, 0);
   std::snprintf(text, sizeof text, "皮肤: %s  框架: %s", path.c_str(), frame.empty() ? "(无)" : frame.c_str());
   SetStatus(window, 0, text);
 }
@@ -117,6 +120,9 @@ LRESULT CALLBACK Procedure(HWND window, UINT message, WPARAM wParam, LPARAM lPar
         return TRUE;
       }
       break;
+    case WM_HAND_SCROLLBARS:
+      HandScrollBarsToEngine(window);
+      return 0;
     case WM_TAKE_SHOT:
       OnTakeShot(window, *gallery);
       return 0;
