@@ -9,6 +9,7 @@
 #include "skin/draw/gdi_draw.h"
 #include "skin/engine/skin_engine.h"
 #include "skin/engine/skin_engine_hooks.h"
+#include "skin/menu/popup_menu.h"
 
 namespace skin {
 
@@ -87,6 +88,11 @@ int StartSkinEngine(HINSTANCE instance, const char*, int, int) {
       e.osCode = skin::ComputeOsCode();
       e.initialised = true;
       LeaveCriticalSection(&e.hookLock);
+    }
+    // The popup-menu window class belongs to the module the engine is linked into.
+    if (!skin::PopupMenu::RegisterWindowClass(GetModuleHandleA(nullptr))) {
+      skin::SetThreadError(SKINERR_CLASS_REGISTRATION);
+      return 0;
     }
     int hooks = skin::InstallThreadHooks();
     if (hooks != 1) {
