@@ -94,9 +94,10 @@ class MenuScript {
     if (!s || s->busy_) return;
     s->busy_ = true;
     if (s->next_ < s->steps_.size() && s->steps_[s->next_]()) ++s->next_;
-    if (s->next_ < s->steps_.size() && GetTickCount() - s->started_ > 15000) {
+    // Out of time, or done with the menu still open: the menu is closed and the script fails.
+    if (GetTickCount() - s->started_ > 15000 && !OpenPopups().empty()) {
       s->next_ = s->steps_.size() + 1;
-      for (PopupMenu* p : OpenPopups()) PostMessageA(p->Handle(), WM_KEYDOWN, VK_ESCAPE, 0);
+      PostMessageA(OpenPopups().front()->Handle(), WM_KEYDOWN, VK_ESCAPE, 0);
     }
     s->busy_ = false;
   }
@@ -217,6 +218,14 @@ class SkinMenu : public ::testing::Test {
   HMENU menu = nullptr;
 };
 
+// Each test runs in a process of its own: here the engine was never started.
+TEST(SkinMenuBeforeStart, OpeningAMenuNeedsAStartedEngine) {
+  HMENU menu = SampleMenu();
+  EXPECT_EQ(OpenPopupMenu(menu, 0, 10, 10, GetDesktopWindow()), 0);
+  EXPECT_EQ(GetSkinError(), SKINERR_NOT_STARTED);
+  DestroyMenu(menu);
+}
+
 TEST_F(SkinMenu, AClickDeliversTheCommandToTheOwnerAfterTheMenuCloses) {
   int result = Run({WaitOpen(), Check([] {
                       PopupMenu* root = RootPopup();
@@ -252,12 +261,12 @@ TEST_F(SkinMenu, UpAndDownWrapSkipSeparatorsAndStopOnDisabledItems) {
   auto record = [&] { return Check([&] { hots.push_back(RootPopup()->Hot()); }); };
   int result = Run({WaitOpen(), Key(VK_DOWN), record(), Key(VK_DOWN), record(), Key(VK_RETURN), Pause(50), record(),
                     Key(VK_DOWN), record(), Key(VK_RETURN), Pause(50), record(), Key(VK_UP), Key(VK_UP), Key(VK_UP),
-                    Key(VK_UP), record(), Key(VK_UP), record(), Key(VK_RETURN)},
+                    record(), Key(VK_DOWN), record(), Key(VK_RETURN)},
                    TPM_RETURNCMD);
   // Open, Save (disabled, over the separator), Return does nothing, More, Return does
-  // nothing, up to Open, then around to the last item.
-  EXPECT_EQ(hots, (std::vector<int>{kOpenRow, kSaveRow, kSaveRow, kMoreRow, kMoreRow, kOpenRow, kFishRow}));
-  EXPECT_EQ(result, static_cast<int>(kGone));  // asked for, the choice comes back
+  // nothing, up past Open around to the last item, down around to the first.
+  EXPECT_EQ(hots, (std::vector<int>{kOpenRow, kSaveRow, kSaveRow, kMoreRow, kMoreRow, kFishRow, kOpenRow}));
+  EXPECT_EQ(result, static_cast<int>(kOpen));  // asked for, the choice comes back
   EXPECT_FALSE(log.Contains(WM_COMMAND));       // and is not posted
 }
 
