@@ -393,6 +393,9 @@ void SkinWindow::ShowSystemMenuAt(POINT screen) {
     info.dwTypeData = text;
     info.cch = sizeof text;
     if (!GetMenuItemInfoA(system, command, FALSE, &info) || text[0] == 0) return;
+    // A command the window itself disabled in its system menu stays disabled.
+    UINT state = GetMenuState(system, command, MF_BYCOMMAND);
+    if (state != static_cast<UINT>(-1) && (state & (MF_GRAYED | MF_DISABLED))) enabled = false;
     AppendMenuA(menu, MF_STRING | (enabled ? 0 : MF_DISABLED | MF_GRAYED), command, text);
   };
   add(SC_RESTORE, zoomed || iconic);
@@ -405,6 +408,15 @@ void SkinWindow::ShowSystemMenuAt(POINT screen) {
   if (GetWindowLongA(window_, GWL_EXSTYLE) & WS_EX_MDICHILD) {
     AppendMenuA(menu, MF_SEPARATOR, 0, nullptr);
     add(SC_NEXTWINDOW, true);
+  }
+  // The window's own commands (an About item, say) come after a separator.
+  bool separated = false;
+  for (int i = 0, count = GetMenuItemCount(system); i < count; ++i) {
+    UINT command = GetMenuItemID(system, i);
+    if (command == 0 || command == static_cast<UINT>(-1) || command >= 0xF000) continue;
+    if (!separated) AppendMenuA(menu, MF_SEPARATOR, 0, nullptr);
+    separated = true;
+    add(command, true);
   }
   const skinfile::Skin& skin = Skin();
   MenuLook look = LookOf(&skin, skin.FindObjectByType(skinfile::kPopupMenuType));

@@ -570,4 +570,34 @@ TEST_F(SkinMenuOwner, TheSystemMenuOpensWithAltSpaceAndSendsSysCommands) {
   EXPECT_FALSE(log.Contains(WM_COMMAND, SC_CLOSE));
 }
 
+// The window's own system-menu commands come along, and what it disabled stays disabled.
+TEST_F(SkinMenuOwner, TheSystemMenuKeepsTheWindowsOwnItemsAndDisabledCommands) {
+  ASSERT_EQ(AttachWindowSkin(owner.Window(), "Dialog"), 1);
+  HMENU system = GetSystemMenu(owner.Window(), FALSE);
+  AppendMenuA(system, MF_SEPARATOR, 0, nullptr);
+  AppendMenuA(system, MF_STRING, 0x10, "About...");
+  EnableMenuItem(system, SC_MINIMIZE, MF_BYCOMMAND | MF_GRAYED);
+  bool about = false, minimizeDisabled = false;
+  RECT window;
+  GetWindowRect(owner.Window(), &window);
+  POINT at = {};
+  MenuScript script({WaitOpen(), Check([&] {
+                       PopupMenu* root = RootPopup();
+                       for (const skin::PopupItem& item : root->Items()) {
+                         if (item.command == 0x10) about = true;
+                         if (item.command == SC_MINIMIZE) minimizeDisabled = skinmenu::IsDisabled(item.state);
+                       }
+                       RECT r;
+                       GetWindowRect(root->Handle(), &r);
+                       at = {r.left, r.top};
+                     }),
+                     Key(VK_ESCAPE)});
+  PostMessageA(owner.Window(), WM_SYSCOMMAND, SC_KEYMENU, ' ');  // Alt+Space as the system gives it
+  EXPECT_TRUE(testing_support::WaitFor([&] { return script.Finished() && OpenPopups().empty(); }, 20000));
+  EXPECT_TRUE(about);
+  EXPECT_TRUE(minimizeDisabled);
+  EXPECT_EQ(at.x, window.left + 4);   // under the caption, inside the left border
+  EXPECT_EQ(at.y, window.top + 30);
+}
+
 }  // namespace
