@@ -8,12 +8,15 @@ SkinViewOptions ParseSkinViewArguments(const std::vector<std::string>& arguments
     const std::string& argument = arguments[i];
     if (argument == "--shot" && i + 1 < arguments.size() && !arguments[i + 1].empty()) {
       options.shotPath = arguments[++i];
+    } else if (argument == "--open-menu") {
+      options.openMenu = true;
     } else if (argument.rfind("--", 0) == 0 || argument.empty() || !options.skinPath.empty()) {
       options.valid = false;
     } else {
       options.skinPath = argument;
     }
   }
+  if (options.openMenu && options.shotPath.empty()) options.valid = false;
   return options;
 }
 

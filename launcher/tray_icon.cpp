@@ -2,6 +2,7 @@
 #include <shellapi.h>
 
 #include "launcher/tray_icon.h"
+#include "skin/engine/skin_engine.h"
 
 namespace quornix {
 
@@ -42,7 +43,9 @@ bool CTrayIcon::OnTrayNotification(WPARAM wParam, LPARAM lParam) {
     POINT cursor;
     GetCursorPos(&cursor);
     SetForegroundWindow(data_.hWnd);
-    TrackPopupMenu(popup, 0, cursor.x, cursor.y, 0, data_.hWnd, nullptr);
+    // The skin engine's popup shows it; without a running engine the system does.
+    if (!OpenPopupMenu(popup, 0, cursor.x, cursor.y, data_.hWnd))
+      TrackPopupMenu(popup, 0, cursor.x, cursor.y, 0, data_.hWnd, nullptr);
   } else {
     SetForegroundWindow(data_.hWnd);
     SendMessageA(data_.hWnd, WM_COMMAND, GetMenuItemID(popup, 0), 0);

@@ -10,6 +10,7 @@
 #include "skin/engine/skin_engine.h"
 #include "skin/engine/skin_engine_hooks.h"
 #include "skin/engine/skin_engine_scrollbars.h"
+#include "skin/menu/popup_menu.h"
 
 namespace skin {
 
@@ -118,6 +119,11 @@ int StartSkinEngine(HINSTANCE instance, const char*, int, int) {
       LeaveCriticalSection(&e.hookLock);
     }
     skin::StartScrollBars();
+    // The popup-menu window class belongs to the module the engine is linked into.
+    if (!skin::PopupMenu::RegisterWindowClass(GetModuleHandleA(nullptr))) {
+      skin::SetThreadError(SKINERR_CLASS_REGISTRATION);
+      return 0;
+    }
     int hooks = skin::InstallThreadHooks();
     if (hooks != 1) {
       skin::SetThreadError(hooks);

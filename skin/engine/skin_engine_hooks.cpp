@@ -9,12 +9,11 @@
 #include "skin/core/window_registry.h"
 #include "skin/engine/skin_engine.h"
 #include "skin/frame/skin_window.h"
+#include "skin/menu/popup_menu.h"
 
 namespace skin {
 
 namespace {
-
-const char kPopupMenuClass[] = "VeltranixPopupMenuWnd";
 
 HHOOK ThreadHook(std::map<DWORD, HHOOK>& table) {
   EngineState& e = Engine();
@@ -86,21 +85,24 @@ bool DisabledAccelerator(HWND window, SkinWindow* skinner, WPARAM key) {
   return false;
 }
 
-// 1 swallows the key, 0 passes it on.
+// 1 swallows the key, 0 passes it on. While a popup menu is active, its keys go to the
+// popup, and the window that opened the menu chain answers for accelerators.
 LRESULT MenuKeys(WPARAM wParam, LPARAM lParam) {
-
-  HWND target = GetActiveWindow();
-  char name[100];
-  bool inPopupMenu = target && ClassName(target, name) && lstrcmpiA(name, kPopupMenuClass) == 0;
-  // Popup menus come with their own engine part; their owner chain is followed then.
+  HWND active = GetActiveWindow();
+  PopupMenu* popup = PopupMenu::FromWindow(active);
+  HWND target = active;
+  if (popup) {
+    target = popup->Root()->Owner();
+    while (target && (GetWindowLongA(target, GWL_STYLE) & WS_CHILD) && GetParent(target)) target = GetParent(target);
+  }
   auto* skinner = target ? dynamic_cast<SkinWindow*>(FindSkinner(target)) : nullptr;
   bool goingDown = (lParam & 0x80000000) == 0;
   if (skinner && goingDown && DisabledAccelerator(target, skinner, wParam)) return 1;
 
   bool altContext = (lParam & 0x20000000) != 0;
   auto menuKey = [&](WPARAM key) -> bool {
+    if (popup) return SendMessageA(active, WM_SKINMENU_KEY, key, lParam) != 0;
     if (skinner) return SendMessageA(skinner->Handle(), WM_SKINMENU_KEY, key, lParam) != 0;
-    if (inPopupMenu) return SendMessageA(target, WM_SKINMENU_KEY, key, lParam) != 0;
     return false;
   };
   if (wParam == VK_F10 || (altContext && wParam != VK_MENU && goingDown)) {

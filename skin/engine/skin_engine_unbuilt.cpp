@@ -1,4 +1,4 @@
-// Operations whose machinery (popup menus and the tooltip) this engine
+// Operations whose machinery (the tooltip) this engine
 // does not have yet: each fails honestly with SKINERR_UNSUPPORTED, so hosts keep the
 // system look. Those that need a started engine say so first.
 #include "skin/core/engine_state.h"
@@ -8,12 +8,6 @@
 using skin::Started;
 using skin::Unsupported;
 
-int OpenPopupMenu(HMENU, UINT, int, int, HWND) { return Started() ? Unsupported() : 0; }
-int OpenPopupMenuWithObject(HMENU, const char*, UINT, int, int, HWND, const MenuImagePair*, int, HIMAGELIST, HIMAGELIST,
-                            HIMAGELIST) {
-  return Unsupported();
-}
-int SetWindowMenuImages(HWND, const MenuImagePair*, int, HIMAGELIST, HIMAGELIST, HIMAGELIST) { return Unsupported(); }
 
 int ShowSkinTip(int, const char*, void*) { return Unsupported(); }
 int HideSkinTip() { return Unsupported(); }

@@ -49,6 +49,12 @@ int32_t FramePartRectOffset(const SkinObject& o, int part) {
 
 int32_t CaptionFontOffset(const SkinObject& o) { return HasFrame(o) ? FrameBase(o) + kFontOffset : -1; }
 
+int32_t MenuItemTextOffset(const SkinObject& o, int which) {
+  int32_t active = o.Type() == kPopupMenuType ? o.OffsetOf("ITEM.ACTIVECOLOR") : -1;
+  if (active < 0 || which < 0 || which > 2) return -1;
+  return active - 3 * static_cast<int32_t>(sizeof(TextStyle)) + which * static_cast<int32_t>(sizeof(TextStyle));
+}
+
 int32_t FrameColorOffset(const SkinObject& o, bool active) {
   return HasFrame(o) ? FrameBase(o) + kActiveColor + (active ? 0 : 4) : -1;
 }

@@ -46,6 +46,9 @@ int32_t FrameColorOffset(const SkinObject& o, bool active);
 int32_t IconicImageOffset(const SkinObject& o, bool active);
 
 bool HasFrame(const SkinObject& o);
+// Popup menu (type 17): its three item text styles after the frame prefix, of which
+// only the colour is used: 0 normal, 1 disabled, 2 highlighted; -1 for other types.
+int32_t MenuItemTextOffset(const SkinObject& o, int which);
 Rect FramePartRect(const SkinObject& o, int part);  // all zero without a frame prefix
 
 // Frame elements (types 3 and 38).

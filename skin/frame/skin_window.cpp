@@ -312,8 +312,18 @@ LRESULT SkinWindow::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
     case WM_SKIN_DETACHCHILD:
       // The registry owns the control skinners: nothing to drop here.
       return 0;
-    case WM_SKINMENU_KEY:
+    case WM_SKINMENU_KEY: {
+      LRESULT result = 0;
+      if (OnMenuKey(wParam, lParam, &result)) return result;
       return MenuKey(wParam, lParam);
+    }
+    case WM_SYSCOMMAND:
+      // Alt+Space, from the keyboard hook or from the window's default processing.
+      if ((wParam & 0xFFF0) == SC_KEYMENU && lParam == ' ' && (GetWindowLongA(window_, GWL_STYLE) & WS_SYSMENU)) {
+        ShowSystemMenuBelowCaption();
+        return 0;
+      }
+      return Skinner::HandleMessage(message, wParam, lParam);
     default:
       return Skinner::HandleMessage(message, wParam, lParam);
   }
@@ -364,6 +374,12 @@ void SkinWindow::RepaintFrame() {
 }
 
 void SkinWindow::ShowSystemMenu() {
+  POINT cursor;
+  GetCursorPos(&cursor);
+  ShowSystemMenuAt({cursor.x + 2, cursor.y});
+}
+
+void SkinWindow::ShowSystemMenuAt(POINT screen) {
   HMENU system = GetSystemMenu(window_, FALSE);
   if (!system) return;
   HMENU menu = CreatePopupMenu();
@@ -377,6 +393,9 @@ void SkinWindow::ShowSystemMenu() {
     info.dwTypeData = text;
     info.cch = sizeof text;
     if (!GetMenuItemInfoA(system, command, FALSE, &info) || text[0] == 0) return;
+    // A command the window itself disabled in its system menu stays disabled.
+    UINT state = GetMenuState(system, command, MF_BYCOMMAND);
+    if (state != static_cast<UINT>(-1) && (state & (MF_GRAYED | MF_DISABLED))) enabled = false;
     AppendMenuA(menu, MF_STRING | (enabled ? 0 : MF_DISABLED | MF_GRAYED), command, text);
   };
   add(SC_RESTORE, zoomed || iconic);
@@ -390,12 +409,33 @@ void SkinWindow::ShowSystemMenu() {
     AppendMenuA(menu, MF_SEPARATOR, 0, nullptr);
     add(SC_NEXTWINDOW, true);
   }
-  POINT cursor;
-  GetCursorPos(&cursor);
-  // The engine's own popup menus are not built yet; the system shows this one.
-  UINT command = TrackPopupMenu(menu, TPM_RETURNCMD | TPM_NONOTIFY, cursor.x + 2, cursor.y, 0, window_, nullptr);
+  // The window's own commands (an About item, say) come after a separator.
+  bool separated = false;
+  for (int i = 0, count = GetMenuItemCount(system); i < count; ++i) {
+    UINT command = GetMenuItemID(system, i);
+    if (command == 0 || command == static_cast<UINT>(-1) || command >= 0xF000) continue;
+    if (!separated) AppendMenuA(menu, MF_SEPARATOR, 0, nullptr);
+    separated = true;
+    add(command, true);
+  }
+  const skinfile::Skin& skin = Skin();
+  MenuLook look = LookOf(&skin, skin.FindObjectByType(skinfile::kPopupMenuType));
+  // Its commands reach the window as WM_SYSCOMMAND, posted by the popup.
+  RunPopupMenu(menu, look, 0, screen.x, screen.y, window_, MenuMode::kSystem, &menuImages_, false);
   DestroyMenu(menu);
-  if (command) PostMessageA(window_, WM_SYSCOMMAND, command, 0);
+}
+
+bool SkinWindow::OnMenuKey(WPARAM key, LPARAM flags, LRESULT* result) {
+  // Alt+Space: the system menu, opened once the keyboard hook has returned.
+  if (key != VK_SPACE || !(flags & 0x20000000) || !(GetWindowLongA(window_, GWL_STYLE) & WS_SYSMENU)) return false;
+  PostMessageA(window_, WM_SYSCOMMAND, SC_KEYMENU, ' ');
+  *result = 1;
+  return true;
+}
+
+void SkinWindow::ShowSystemMenuBelowCaption() {
+  RECT r = WindowRect();
+  ShowSystemMenuAt({r.left + parts_[3].right, r.top + parts_[0].bottom});
 }
 
 }  // namespace skin

@@ -12,6 +12,7 @@
 #include "skin/file/skin.h"
 #include "skin/frame/frame_elements.h"
 #include "skin/frame/frame_geometry.h"
+#include "skin/menu/popup_menu.h"
 
 namespace skin {
 
@@ -48,8 +49,15 @@ class SkinWindow : public Skinner {
   FrameElement* FindElement(const std::string& name) const;
   // Repaints the frame (and with it the frame elements) now.
   virtual void RepaintFrame();
-  // The engine-built system menu at the cursor.
+  // The engine-built system menu in the engine's popup, at the cursor or at a point.
   void ShowSystemMenu();
+  void ShowSystemMenuAt(POINT screen);
+  void ShowSystemMenuBelowCaption();
+  // The menu images of SetWindowMenuImages, shown in this window's menus.
+  const MenuImages& MenuImageSet() const { return menuImages_; }
+  void SetMenuImageSet(const MenuImages& images) { menuImages_ = images; }
+  // Menu keys every frame answers itself (Alt+Space); false leaves the key to MenuKey.
+  bool OnMenuKey(WPARAM key, LPARAM flags, LRESULT* result);
   // Attaches every child (and its children) as a control with the object's sub-objects.
   void AttachChildren(const skinfile::SkinObject* frameObject);
   // Attaches one child (its own children first) with the skin object its kind and
@@ -91,6 +99,7 @@ class SkinWindow : public Skinner {
   COLORREF key_ = 0xFF00FF;
   HRGN region_ = nullptr;  // the region set on the window; the system owns it
   int activeOverride_ = -1;  // the active look while WM_NCACTIVATE is being answered
+  MenuImages menuImages_;
 };
 
 }  // namespace skin

@@ -31,5 +31,22 @@ TEST(SkinViewOptions, SkinFileAndShotInAnyOrder) {
   }
 }
 
+TEST(SkinViewOptions, AnOpenMenuIsForShotsOnly) {
+  struct Case {
+    std::vector<std::string> arguments;
+    bool openMenu, valid;
+  } cases[] = {
+      {{"--shot", "s.bmp", "--open-menu"}, true, true},
+      {{"--open-menu", "a.dll", "--shot", "s.bmp"}, true, true},
+      {{"--open-menu"}, true, false},
+      {{"--shot", "s.bmp"}, false, true},
+  };
+  for (const Case& c : cases) {
+    SkinViewOptions options = ParseSkinViewArguments(c.arguments);
+    EXPECT_EQ(options.openMenu, c.openMenu) << c.arguments.size();
+    EXPECT_EQ(options.valid, c.valid) << c.arguments.size();
+  }
+}
+
 }  // namespace
 }  // namespace quornix

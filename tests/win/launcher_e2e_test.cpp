@@ -270,13 +270,32 @@ TEST_F(Launcher, TrayRightClickOpensTheMenu) {
   HWND window = Start();
   ASSERT_NE(window, nullptr);
   PostMessageA(window, WM_USER + 10, 130, WM_RBUTTONUP);
+  // The skin engine's popup menu shows it, not the system's.
+  const char* kPopupClass = "VeltranixPopupMenuWnd";
   HWND menu = nullptr;
-  ASSERT_TRUE(WaitFor([&] { return (menu = FindWindowA("#32768", nullptr)) != nullptr && IsWindowVisible(menu); }));
-  PostMessageA(window, WM_CANCELMODE, 0, 0);
-  EXPECT_TRUE(WaitFor([&] { return !IsWindowVisible(menu); }));
+  ASSERT_TRUE(WaitFor([&] { return (menu = FindWindowA(kPopupClass, nullptr)) != nullptr && IsWindowVisible(menu); }));
+  EXPECT_EQ(FindWindowA("#32768", nullptr), nullptr);
+  RECT r;
+  GetWindowRect(menu, &r);
+  EXPECT_GT(r.bottom - r.top, 30);  // two rows and the frame
+  PostMessageA(menu, WM_KEYDOWN, VK_ESCAPE, 0);
+  EXPECT_TRUE(WaitFor([&] { return !IsWindow(menu); }));
   // Another icon's notification is not ours.
   PostMessageA(window, WM_USER + 10, 131, WM_RBUTTONUP);
-  EXPECT_FALSE(WaitFor([&] { return (menu = FindWindowA("#32768", nullptr)) != nullptr && IsWindowVisible(menu); }, 1000));
+  EXPECT_FALSE(WaitFor([&] { return (menu = FindWindowA(kPopupClass, nullptr)) != nullptr && IsWindowVisible(menu); }, 1000));
+}
+
+// Down to the second item and Return: "退出" ends the program.
+TEST_F(Launcher, TrayMenuExitEndsTheProgram) {
+  HWND window = Start();
+  ASSERT_NE(window, nullptr);
+  PostMessageA(window, WM_USER + 10, 130, WM_RBUTTONUP);
+  HWND menu = nullptr;
+  ASSERT_TRUE(WaitFor([&] {
+    return (menu = FindWindowA("VeltranixPopupMenuWnd", nullptr)) != nullptr && IsWindowVisible(menu);
+  }));
+  for (WPARAM key : {VK_DOWN, VK_DOWN, VK_RETURN}) PostMessageA(menu, WM_KEYDOWN, key, 0);
+  EXPECT_TRUE(WaitFor([&] { return !IsWindow(window); }));
 }
 
 HWND WaitForCloseQuestion() {

@@ -28,14 +28,14 @@ TEST(SkinEngineApi, UnbuiltOperationsFailWithUnsupported) {
     std::function<int()> call;
     bool needsStart;
   } cases[] = {
-      {[] { return OpenPopupMenu(nullptr, 0, 0, 0, nullptr); }, true},
-      {[=] { return SetWindowMenuImages(w, nullptr, 0, nullptr, nullptr, nullptr); }, false},
       {[] { return ShowSkinTip(0, "tip", nullptr); }, false},
       {[] { return SkinReserved1(); }, false},
       {[] { return SkinReserved2(); }, false},
   };
   for (bool started : {false, true}) {
-    if (started) ASSERT_EQ(StartSkinEngine(GetModuleHandleA(nullptr), "test", 0, 0), 1);
+    if (started) {
+      ASSERT_EQ(StartSkinEngine(GetModuleHandleA(nullptr), "test", 0, 0), 1);
+    }
     int index = 0;
     for (auto& c : cases) {
       std::thread([&] {

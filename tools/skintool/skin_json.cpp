@@ -237,6 +237,12 @@ json DumpObject(const SkinObject& o) {
     out["parts"] = parts;
   }
   if (IsFrameElement(o)) out["element"] = DumpElement(o);
+  if (o.Type() == kPopupMenuType) {
+    json styles = json::array();
+    for (int i = 0; i < 3; ++i)
+      styles.push_back(ValueToJson(kTextStyleValue, o.values().data() + MenuItemTextOffset(o, i), sizeof(TextStyle)));
+    out["item_text"] = styles;
+  }
   if (o.Type() == kShapedWindowType) {
     ShapedFields f = ReadShaped(o);
     out["shape"] = {{"piece", ValueToJson(kImagePieceValue, o.values().data() + f.pieceOffset, sizeof(ImagePiece))},
@@ -307,6 +313,12 @@ std::unique_ptr<SkinObject> BuildObject(const json& j, const SystemColors& color
     }
   }
   if (j.contains("element") && IsFrameElement(*o)) BuildElement(j["element"], *o);
+  if (j.contains("item_text") && o->Type() == kPopupMenuType) {
+    // The normal, disabled and highlighted item text styles of a popup menu.
+    for (int i = 0; i < 3 && i < static_cast<int>(j["item_text"].size()); ++i)
+      JsonToValue(j["item_text"][i], kTextStyleValue, o->values().data() + MenuItemTextOffset(*o, i),
+                  sizeof(TextStyle));
+  }
   if (j.contains("shape") && o->Type() == kShapedWindowType) {
     const json& shape = j["shape"];
     ShapedFields f = ReadShaped(*o);

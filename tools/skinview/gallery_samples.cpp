@@ -96,15 +96,57 @@ HMENU CreateGalleryMenu() {
 
 HMENU CreateSamplePopupMenu() {
   HMENU menu = CreatePopupMenu();
-  AppendMenuA(menu, MF_STRING, kIdPopupFirst, "复制(&C)");
-  AppendMenuA(menu, MF_STRING | MF_GRAYED, kIdPopupFirst + 1, "粘贴(&P)");
+  AppendMenuA(menu, MF_STRING, kIdPopupFirst, "复制(&C)\tCtrl+C");
+  AppendMenuA(menu, MF_STRING | MF_GRAYED, kIdPopupFirst + 1, "粘贴(&P)\tCtrl+V");
   AppendMenuA(menu, MF_STRING | MF_CHECKED, kIdPopupFirst + 2, "自动换行(&W)");
   AppendMenuA(menu, MF_SEPARATOR, 0, nullptr);
+  AppendMenuA(menu, MF_STRING, kIdPopupFirst + 3, "左对齐(&L)");
+  AppendMenuA(menu, MF_STRING, kIdPopupFirst + 4, "居中(&E)");
+  CheckMenuRadioItem(menu, kIdPopupFirst + 3, kIdPopupFirst + 4, kIdPopupFirst + 3, MF_BYCOMMAND);
+  AppendMenuA(menu, MF_SEPARATOR, 0, nullptr);
+  HMENU longMenu = CreatePopupMenu();
+  for (int i = 1; i <= 80; ++i) {
+    char text[32];
+    std::snprintf(text, sizeof text, "第 %d 项", i);
+    AppendMenuA(longMenu, MF_STRING, kIdPopupFirst + 100 + i, text);
+  }
   HMENU more = CreatePopupMenu();
-  AppendMenuA(more, MF_STRING, kIdPopupFirst + 3, "子菜单项一");
-  AppendMenuA(more, MF_STRING, kIdPopupFirst + 4, "子菜单项二");
+  AppendMenuA(more, MF_STRING, kIdPopupFirst + 5, "打开(&O)...");
+  AppendMenuA(more, MF_STRING, kIdPopupFirst + 6, "保存(&S)\tCtrl+S");
+  AppendMenuA(more, MF_STRING | MF_DISABLED | MF_GRAYED, kIdPopupFirst + 7, "打印(&P)");
+  AppendMenuA(more, MF_SEPARATOR, 0, nullptr);
+  AppendMenuA(more, MF_POPUP, reinterpret_cast<UINT_PTR>(longMenu), "很长的菜单(&G)");
   AppendMenuA(menu, MF_POPUP, reinterpret_cast<UINT_PTR>(more), "更多(&M)");
   return menu;
+}
+
+HIMAGELIST CreateSampleMenuImages() {
+  HIMAGELIST list = ImageList_Create(16, 16, ILC_COLOR24 | ILC_MASK, 3, 0);
+  if (!list) return nullptr;
+  HDC screen = GetDC(nullptr);
+  const COLORREF colors[3] = {RGB(60, 140, 220), RGB(230, 150, 40), RGB(70, 170, 90)};
+  for (COLORREF color : colors) {
+    HDC dc = CreateCompatibleDC(screen);
+    HBITMAP bitmap = CreateCompatibleBitmap(screen, 16, 16);
+    HGDIOBJ old = SelectObject(dc, bitmap);
+    RECT all = {0, 0, 16, 16};
+    HBRUSH back = CreateSolidBrush(RGB(255, 0, 255));
+    FillRect(dc, &all, back);
+    DeleteObject(back);
+    HBRUSH brush = CreateSolidBrush(color);
+    HGDIOBJ oldBrush = SelectObject(dc, brush);
+    HGDIOBJ oldPen = SelectObject(dc, GetStockObject(NULL_PEN));
+    RoundRect(dc, 2, 2, 15, 15, 5, 5);
+    SelectObject(dc, oldPen);
+    SelectObject(dc, oldBrush);
+    DeleteObject(brush);
+    SelectObject(dc, old);
+    DeleteDC(dc);
+    ImageList_AddMasked(list, bitmap, RGB(255, 0, 255));
+    DeleteObject(bitmap);
+  }
+  ReleaseDC(nullptr, screen);
+  return list;
 }
 
 void DrawOwnerDrawButton(const DRAWITEMSTRUCT& item) {

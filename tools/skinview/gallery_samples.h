@@ -1,6 +1,7 @@
 #pragma once
 // What the gallery's controls show: sample pictures, rows, items and menus.
 #include <windows.h>
+#include <commctrl.h>
 
 namespace skinview {
 
@@ -15,6 +16,8 @@ void FillTreeView(HWND tree);
 HMENU CreateGalleryMenu();
 // The popup menu that the popup-menu button opens; the caller destroys it.
 HMENU CreateSamplePopupMenu();
+// Three small coloured images for the sample popup menu's commands; the caller owns it.
+HIMAGELIST CreateSampleMenuImages();
 
 // Draws the owner-draw button the way its owner would.
 void DrawOwnerDrawButton(const DRAWITEMSTRUCT& item);

@@ -61,14 +61,63 @@ void OpenSkinFromDialog(HWND window) {
   if (GetOpenFileNameA(&dialog)) WearSkin(window, path);
 }
 
-// The engine's popup menu, or the system's while the engine has none.
+// The engine's popup menu with images for three commands, or the system's when the
+// engine cannot show it.
 void ShowPopupMenu(HWND window) {
   RECT r;
   GetWindowRect(GetDlgItem(window, kIdPopupMenuButton), &r);
   HMENU menu = CreateSamplePopupMenu();
-  if (!OpenPopupMenu(menu, 0, r.left, r.bottom, window) && GetSkinError() == SKINERR_UNSUPPORTED)
+  HIMAGELIST images = CreateSampleMenuImages();
+  const MenuImagePair map[] = {{kIdPopupFirst, 0}, {kIdPopupFirst + 1, 1}, {kIdPopupFirst + 5, 2},
+                               {kIdPopupFirst + 2, 2}};
+  if (!OpenPopupMenuWithObject(menu, nullptr, 0, r.left, r.bottom, window, map, 4, images, nullptr, nullptr))
     TrackPopupMenu(menu, TPM_LEFTALIGN | TPM_TOPALIGN, r.left, r.bottom, 0, window, nullptr);
+  if (images) ImageList_Destroy(images);
   DestroyMenu(menu);
+}
+
+// The shot with the popup menu open: a timer inside the menu's loop walks to the
+// submenu, opens it, takes the whole screen and closes the menu.
+struct MenuShot {
+  const Gallery* gallery = nullptr;
+  HWND root = nullptr;
+  int phase = 0;
+  int ticks = 0;
+  bool saved = false;
+};
+MenuShot menuShot;
+
+void CALLBACK MenuShotTick(HWND, UINT, UINT_PTR timer, DWORD) {
+  MenuShot& s = menuShot;
+  HWND active = GetActiveWindow();
+  char name[64] = {};
+  bool popup = active && GetClassNameA(active, name, sizeof name) && lstrcmpiA(name, "VeltranixPopupMenuWnd") == 0;
+  if (++s.ticks > 100) s.phase = 4;  // give up: close whatever is open
+  switch (s.phase) {
+    case 0:
+      if (!popup) return;
+      s.root = active;
+      PostMessageA(active, WM_KEYDOWN, VK_UP, 0);  // the last item: the submenu
+      PostMessageA(active, WM_KEYDOWN, VK_RIGHT, 0);
+      s.phase = 1;
+      return;
+    case 1:
+      if (!popup || active == s.root) return;
+      PostMessageA(active, WM_KEYDOWN, VK_DOWN, 0);
+      PostMessageA(active, WM_KEYDOWN, VK_DOWN, 0);
+      s.phase = 2;
+      return;
+    case 2:
+      s.phase = 3;  // one tick for the paint
+      return;
+    case 3:
+      s.saved = SaveWindowShot(GetDesktopWindow(), s.gallery->options.shotPath);
+      s.phase = 4;
+      return;
+    default:
+      KillTimer(nullptr, timer);
+      if (s.root && IsWindow(s.root)) PostMessageA(s.root, WM_KEYDOWN, VK_ESCAPE, 0);
+  }
 }
 
 void ShowTip(HWND window) {
@@ -94,6 +143,15 @@ void OnCommand(HWND window, int id) {
 
 void OnTakeShot(HWND window, Gallery& gallery) {
   RedrawWindow(window, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_FRAME | RDW_ALLCHILDREN | RDW_UPDATENOW);
+  if (gallery.options.openMenu) {
+    menuShot = MenuShot{};
+    menuShot.gallery = &gallery;
+    SetTimer(nullptr, 0, 100, MenuShotTick);
+    ShowPopupMenu(window);  // returns when the timer has closed it
+    gallery.exitCode = menuShot.saved ? 0 : 1;
+    DestroyWindow(window);
+    return;
+  }
   gallery.exitCode = SaveWindowShot(window, gallery.options.shotPath) ? 0 : 1;
   DestroyWindow(window);
 }
