@@ -1,5 +1,6 @@
 // Attaching skinners to windows, and the operations on a skinned window's frame.
 #include <memory>
+#include <vector>
 
 #include "skin/core/engine_state.h"
 #include "skin/core/skin_errors.h"
@@ -50,6 +51,16 @@ FrameButton* FindButton(HWND window, const char* name) {
   return element && element->IsButton() ? static_cast<FrameButton*>(element) : nullptr;
 }
 
+// Every button of the name: a skin may give one button a look per active state.
+std::vector<FrameButton*> FindButtons(HWND window, const char* name) {
+  std::vector<FrameButton*> buttons;
+  SkinWindow* skinner = RegisteredSkinner(window);
+  if (!skinner || !name) return buttons;
+  for (FrameElement* element : skinner->FindElements(name))
+    if (element->IsButton()) buttons.push_back(static_cast<FrameButton*>(element));
+  return buttons;
+}
+
 }  // namespace
 
 }  // namespace skin
@@ -88,9 +99,9 @@ int DetachWindowSkin(HWND window) {
 int EnableFrameButton(HWND window, const char* name, BOOL enable) {
   return Guarded(0, [&] {
     if (!Started()) return 0;
-    FrameButton* button = FindButton(window, name);
-    if (!button) return 0;
-    button->SetEnabled(enable != FALSE);
+    std::vector<FrameButton*> buttons = FindButtons(window, name);
+    if (buttons.empty()) return 0;
+    for (FrameButton* button : buttons) button->SetEnabled(enable != FALSE);
     RegisteredSkinner(window)->RepaintFrame();
     return 1;
   });
@@ -107,9 +118,9 @@ int GetFrameButtonState(HWND window, const char* name, int* state) {
 
 int SetFrameButtonState(HWND window, const char* name, int state) {
   return Guarded(0, [&] {
-    FrameButton* button = FindButton(window, name);
-    if (!button || state < 0 || state > 3) return 0;
-    button->SetState(state);
+    std::vector<FrameButton*> buttons = FindButtons(window, name);
+    if (buttons.empty() || state < 0 || state > 3) return 0;
+    for (FrameButton* button : buttons) button->SetState(state);
     RegisteredSkinner(window)->RepaintFrame();
     return 1;
   });
@@ -118,10 +129,14 @@ int SetFrameButtonState(HWND window, const char* name, int state) {
 int SetFrameButtonTip(HWND window, const char* name, const char* text) {
   return Guarded(0, [&] {
     auto* skinner = dynamic_cast<SkinWindow*>(FindSkinner(window));
-    FrameElement* element = skinner && name ? skinner->FindElement(name) : nullptr;
-    if (!element || !element->IsButton()) return 0;
-    element->SetTipText(text ? text : "");
-    return 1;
+    if (!skinner || !name) return 0;
+    int set = 0;
+    for (FrameElement* element : skinner->FindElements(name)) {
+      if (!element->IsButton()) continue;
+      element->SetTipText(text ? text : "");
+      ++set;
+    }
+    return set ? 1 : 0;
   });
 }
 

@@ -25,6 +25,8 @@ class DialogSkin : public SkinWindow {
   LRESULT OnPaintChildBackground(HDC childDc, HWND child);
   LRESULT OnNcButton(UINT message, WPARAM wParam, LPARAM lParam);
   void OnButtonPoll();
+  bool OverShownButton(POINT point);
+  LRESULT OnGetMinMaxInfo(WPARAM wParam, LPARAM lParam);
   void DrawIconicLook();
   void BuildBackground();
   // The client part drawn over the whole client area.
