@@ -2,6 +2,7 @@
 
 #include "common/settings_store.h"
 #include "core/list_names.h"
+#include "core/window_geometry.h"
 #include "core/url_escape.h"
 #include "framework/web_pane.h"
 #include "framework/window_helpers.h"
@@ -119,13 +120,15 @@ void LauncherWindow::LoadHiddenPageOnce() {
   WriteSetting(SettingsPath(), "tj", "1");
 }
 
+// From the client area, not the window: a skinned frame is thicker than the system's,
+// and fixed offsets from the window size put the panes under it.
 void LauncherWindow::Relayout() {
-  RECT r;
-  GetWindowRect(Handle(), &r);
-  int width = r.right - r.left;
-  int height = r.bottom - r.top;
-  MoveWindow(tree_, 3, 3, 200, height - 40, TRUE);
-  MoveWindow(cataloguePane_, 210, 3, width - 224, height - 36, TRUE);
+  RECT client;
+  GetClientRect(Handle(), &client);
+  LauncherPanes panes = LayOutPanes(client.right, client.bottom);
+  MoveWindow(tree_, panes.tree.left, panes.tree.top, panes.tree.width, panes.tree.height, TRUE);
+  MoveWindow(cataloguePane_, panes.catalogue.left, panes.catalogue.top, panes.catalogue.width,
+             panes.catalogue.height, TRUE);
 }
 
 bool LauncherWindow::PreTranslateMessage(MSG& msg) {

@@ -391,10 +391,15 @@ FrameElement* SkinWindow::FindElement(const std::string& name) const {
   return nullptr;
 }
 
+// The element of the name and its other looks, named after it with a suffix after a dot
+// ("close.inactive"), so that enabling or setting a button reaches all of its looks.
 std::vector<FrameElement*> SkinWindow::FindElements(const std::string& name) const {
   std::vector<FrameElement*> found;
-  for (const auto& element : elements_)
-    if (lstrcmpiA(element->Name().c_str(), name.c_str()) == 0) found.push_back(element.get());
+  for (const auto& element : elements_) {
+    std::string own = element->Name();
+    if (own.size() > name.size() && own[name.size()] == '.') own.resize(name.size());
+    if (lstrcmpiA(own.c_str(), name.c_str()) == 0) found.push_back(element.get());
+  }
   return found;
 }
 
