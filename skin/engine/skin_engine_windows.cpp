@@ -16,7 +16,8 @@ namespace {
 // Registers the skinner, gives it the object, then lets it subclass the window. The
 // result is 1 once it is registered, whatever the subclassing gives. A named object the
 // skin does not have is error 8, as for every other look-up.
-int AttachSkinner(HWND window, const char* name, int32_t requiredType, std::unique_ptr<SkinWindow> skinner) {
+template <class Make>
+int AttachSkinner(HWND window, const char* name, int32_t requiredType, Make make) {
   EngineState& e = Engine();
   SkinWindow* raw = nullptr;
   const skinfile::SkinObject* object = nullptr;
@@ -29,6 +30,7 @@ int AttachSkinner(HWND window, const char* name, int32_t requiredType, std::uniq
       return 0;
     }
     if (requiredType >= 0 && object->Type() != requiredType) return 0;
+    std::unique_ptr<SkinWindow> skinner = make(*object);
     if (!RegisterSkinner(window, skinner.get())) return 0;
     raw = skinner.release();
   }
@@ -71,21 +73,29 @@ using skin::Guarded;
 int AttachMenuFrameSkin(HWND window, const char* objectName) {
   return Guarded(0, [&] {
     if (!Started()) return 0;
-    return AttachSkinner(window, objectName, 1, std::make_unique<MenuFrameSkin>());
+    return AttachSkinner(window, objectName, 1,
+                         [](const skinfile::SkinObject&) -> std::unique_ptr<SkinWindow> { return std::make_unique<MenuFrameSkin>(); });
   });
 }
 
 int AttachShapedWindowSkin(HWND window, const char* objectName) {
   return Guarded(0, [&] {
     if (!Started()) return 0;
-    return AttachSkinner(window, objectName, skinfile::kShapedWindowType, std::make_unique<ShapedWindowSkin>());
+    return AttachSkinner(window, objectName, skinfile::kShapedWindowType,
+                         [](const skinfile::SkinObject&) -> std::unique_ptr<SkinWindow> { return std::make_unique<ShapedWindowSkin>(); });
   });
 }
 
 int AttachWindowSkin(HWND window, const char* objectName) {
   return Guarded(0, [&] {
     if (!Started() || !objectName) return 0;
-    return AttachSkinner(window, objectName, -1, std::make_unique<DialogSkin>());
+    // Whatever the object's type; a shaped-window object shapes the window as its own
+    // attach would (its skinner is a dialog skinner that takes the window's shape from
+    // one image), so a tool names its skin object alone.
+    return AttachSkinner(window, objectName, -1, [](const skinfile::SkinObject& object) -> std::unique_ptr<SkinWindow> {
+      if (object.Type() == skinfile::kShapedWindowType) return std::make_unique<ShapedWindowSkin>();
+      return std::make_unique<DialogSkin>();
+    });
   });
 }
 
