@@ -31,4 +31,30 @@ WindowGeometry CentredIn(int width, int height, const WindowGeometry& area) {
   return g;
 }
 
+WindowGeometry CentredOnOwner(int width, int height, const WindowGeometry& owner, const WindowGeometry& area) {
+  WindowGeometry g;
+  g.width = width;
+  g.height = height;
+  g.left = owner.left + (owner.width - width) / 2;
+  g.top = owner.top + (owner.height - height) / 2;
+  if (g.left + width > area.left + area.width) g.left = area.left + area.width - width;
+  if (g.top + height > area.top + area.height) g.top = area.top + area.height - height;
+  if (g.left < area.left) g.left = area.left;
+  if (g.top < area.top) g.top = area.top;
+  return g;
+}
+
+LauncherPanes LayOutPanes(int clientWidth, int clientHeight) {
+  auto atLeast0 = [](int v) { return v < 0 ? 0 : v; };
+  LauncherPanes p;
+  int height = atLeast0(clientHeight - 2 * kPaneMargin);
+  int treeWidth = kTreeWidth;
+  // A client too narrow for the tree and a pane shares what there is.
+  if (clientWidth - 3 * kPaneMargin < 2 * kTreeWidth) treeWidth = atLeast0(clientWidth - 3 * kPaneMargin) / 2;
+  p.tree = {kPaneMargin, kPaneMargin, treeWidth, height};
+  int left = kPaneMargin + treeWidth + kPaneMargin;
+  p.catalogue = {left, kPaneMargin, atLeast0(clientWidth - left - kPaneMargin), height};
+  return p;
+}
+
 }  // namespace quornix

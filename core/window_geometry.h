@@ -23,4 +23,18 @@ WindowGeometry KeepOnScreen(WindowGeometry g, int screenWidth, int screenHeight)
 // starts at its top-left corner, so its caption stays reachable.
 WindowGeometry CentredIn(int width, int height, const WindowGeometry& area);
 
+// A dialog of this size centred on its owner, then moved just far enough to lie inside
+// the work area of the owner's monitor (its top-left corner wins when it is larger).
+WindowGeometry CentredOnOwner(int width, int height, const WindowGeometry& owner, const WindowGeometry& area);
+
+// The launcher's two panes in a client area: the tool tree of a fixed width on the left
+// and the catalogue pane filling the rest, with one margin on every side and between
+// them. Sizes never go below 0.
+struct LauncherPanes {
+  WindowGeometry tree, catalogue;
+};
+constexpr int kPaneMargin = 4;
+constexpr int kTreeWidth = 200;
+LauncherPanes LayOutPanes(int clientWidth, int clientHeight);
+
 }  // namespace quornix

@@ -1,6 +1,7 @@
 #include "framework/dialog.h"
 
 #include "framework/application.h"
+#include "framework/window_helpers.h"
 
 namespace framework {
 
@@ -84,7 +85,12 @@ INT_PTR CALLBACK Dialog::DialogProc(HWND hwnd, UINT message, WPARAM wParam, LPAR
 }
 
 INT_PTR Dialog::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
-  if (message == WM_INITDIALOG) return OnInitDialog() ? TRUE : FALSE;
+  if (message == WM_INITDIALOG) {
+    BOOL focus = OnInitDialog() ? TRUE : FALSE;
+    // Placed once its size is final (a skin may have refitted its frame).
+    if (parent_ && hwnd_) CentreOnOwner(hwnd_, parent_);
+    return focus;
+  }
   LRESULT result = 0;
   if (OnMessage(message, wParam, lParam, result)) {
     SetWindowLongPtrA(hwnd_, DWLP_MSGRESULT, result);

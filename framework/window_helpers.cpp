@@ -1,5 +1,7 @@
 #include "framework/window_helpers.h"
 
+#include "core/window_geometry.h"
+
 namespace framework {
 
 void AppendAboutItem(HWND window, UINT stringId, UINT command) {
@@ -29,6 +31,22 @@ bool PaintIconWhenMinimised(HWND window, HICON icon) {
 void SetWindowIcons(HWND window, HICON icon) {
   SendMessageA(window, WM_SETICON, ICON_BIG, reinterpret_cast<LPARAM>(icon));
   SendMessageA(window, WM_SETICON, ICON_SMALL, reinterpret_cast<LPARAM>(icon));
+}
+
+void CentreOnOwner(HWND window, HWND owner) {
+  RECT r, o;
+  if (!GetWindowRect(window, &r) || !GetWindowRect(owner, &o)) return;
+  MONITORINFO monitor = {};
+  monitor.cbSize = sizeof monitor;
+  RECT work;
+  if (GetMonitorInfoA(MonitorFromWindow(owner, MONITOR_DEFAULTTOPRIMARY), &monitor)) work = monitor.rcWork;
+  else if (!SystemParametersInfoA(SPI_GETWORKAREA, 0, &work, 0)) return;
+  // A hidden owner sits off the screen; it is no place to centre on.
+  if (!IsWindowVisible(owner) || IsIconic(owner)) o = work;
+  quornix::WindowGeometry g =
+      quornix::CentredOnOwner(r.right - r.left, r.bottom - r.top, {o.left, o.top, o.right - o.left, o.bottom - o.top},
+                              {work.left, work.top, work.right - work.left, work.bottom - work.top});
+  SetWindowPos(window, nullptr, g.left, g.top, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
 }  // namespace framework

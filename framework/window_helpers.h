@@ -14,4 +14,8 @@ bool PaintIconWhenMinimised(HWND window, HICON icon);
 // Sets the icon as the window's large and small icon.
 void SetWindowIcons(HWND window, HICON icon);
 
+// Centres the window on its owner, inside the work area of the owner's monitor; on that
+// work area itself when the owner is hidden (in the tray) or minimised.
+void CentreOnOwner(HWND window, HWND owner);
+
 }  // namespace framework

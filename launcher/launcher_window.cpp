@@ -2,6 +2,7 @@
 
 #include "common/settings_store.h"
 #include "core/list_names.h"
+#include "core/window_geometry.h"
 #include "core/url_escape.h"
 #include "framework/web_pane.h"
 #include "framework/window_helpers.h"
@@ -32,6 +33,10 @@ HWND publishedMainWindow = nullptr;
 constexpr UINT_PTR kFirstUnloadTimer = 2000;
 constexpr UINT_PTR kLastUnloadTimer = kFirstUnloadTimer + PluginHost::kSlotCount - 1;
 constexpr UINT kUnloadDelayMs = 2000;
+// The tools are raised once more a little later: under Wine the stacking of a tool that was
+// just shaped or moved can still change after the raise (its window system catches up).
+constexpr UINT_PTR kRaiseToolsTimer = 1990;
+constexpr UINT kRaiseToolsDelayMs = 300;
 }
 
 HWND PublishedMainWindow() { return publishedMainWindow; }
@@ -44,6 +49,9 @@ const framework::MessageEntry<LauncherWindow> LauncherWindow::kMessages[] = {
     {WM_SIZE, 0, 0, &LauncherWindow::OnSize, After::kDefault},
     {WM_DESTROY, 0, 0, &LauncherWindow::OnDestroy, After::kDefault},
     {WM_MOVE, 0, 0, &LauncherWindow::OnMove, After::kDefault},
+    {WM_WINDOWPOSCHANGED, 0, 0, &LauncherWindow::OnWindowPosChanged, After::kDefault},
+    {WM_ACTIVATE, 0, 0, &LauncherWindow::OnActivate, After::kDefault},
+    {WM_RAISETOOLS, 0, 0, &LauncherWindow::OnRaiseTools, After::kHandled},
     {WM_TIMER, 0, 0, &LauncherWindow::OnTimer, After::kDefault},
     {WM_LOADPLUGINS, 0, 0, &LauncherWindow::OnLoadPlugins, After::kHandled},
     {WM_REFRESHTREE, 0, 0, &LauncherWindow::OnRefreshTree, After::kHandled},
@@ -119,13 +127,15 @@ void LauncherWindow::LoadHiddenPageOnce() {
   WriteSetting(SettingsPath(), "tj", "1");
 }
 
+// From the client area, not the window: a skinned frame is thicker than the system's,
+// and fixed offsets from the window size put the panes under it.
 void LauncherWindow::Relayout() {
-  RECT r;
-  GetWindowRect(Handle(), &r);
-  int width = r.right - r.left;
-  int height = r.bottom - r.top;
-  MoveWindow(tree_, 3, 3, 200, height - 40, TRUE);
-  MoveWindow(cataloguePane_, 210, 3, width - 224, height - 36, TRUE);
+  RECT client;
+  GetClientRect(Handle(), &client);
+  LauncherPanes panes = LayOutPanes(client.right, client.bottom);
+  MoveWindow(tree_, panes.tree.left, panes.tree.top, panes.tree.width, panes.tree.height, TRUE);
+  MoveWindow(cataloguePane_, panes.catalogue.left, panes.catalogue.top, panes.catalogue.width,
+             panes.catalogue.height, TRUE);
 }
 
 bool LauncherWindow::PreTranslateMessage(MSG& msg) {
@@ -183,6 +193,29 @@ LRESULT LauncherWindow::OnMove(WPARAM, LPARAM) {
   return 0;
 }
 
+LRESULT LauncherWindow::OnWindowPosChanged(WPARAM, LPARAM lParam) {
+  const WINDOWPOS* pos = reinterpret_cast<const WINDOWPOS*>(lParam);
+  if (raisingTools_ || !pos || (pos->flags & SWP_NOZORDER) || GetForegroundWindow() != Handle()) return 0;
+  raisingTools_ = true;
+  plugins_.RaiseOwnedTools(Handle());
+  raisingTools_ = false;
+  return 0;
+}
+
+LRESULT LauncherWindow::OnRaiseTools(WPARAM, LPARAM) {
+  plugins_.RaiseOwnedTools(Handle());
+  SetTimer(Handle(), kRaiseToolsTimer, kRaiseToolsDelayMs, nullptr);
+  return 0;
+}
+
+LRESULT LauncherWindow::OnActivate(WPARAM wParam, LPARAM) {
+  if (LOWORD(wParam) != WA_INACTIVE) {
+    plugins_.RaiseOwnedTools(Handle());
+    PostMessageA(Handle(), WM_RAISETOOLS, 0, 0);
+  }
+  return 0;
+}
+
 LRESULT LauncherWindow::OnDestroy(WPARAM, LPARAM) {
   tray_.Remove();
   plugins_.ReleaseAll();
@@ -193,12 +226,19 @@ LRESULT LauncherWindow::OnDestroy(WPARAM, LPARAM) {
 
 LRESULT LauncherWindow::OnTimer(WPARAM timer, LPARAM) {
   if (timer == TRIM_TIMER_ID) TrimWorkingSet();
+  else if (timer == kRaiseToolsTimer) {
+    KillTimer(Handle(), kRaiseToolsTimer);
+    plugins_.RaiseOwnedTools(Handle());
+  }
   else if (timer >= kFirstUnloadTimer && timer <= kLastUnloadTimer) ReleaseUnloadedTool(timer);
   return 0;
 }
 
 LRESULT LauncherWindow::OnLoadPlugins(WPARAM, LPARAM) {
   plugins_.ReopenTools(Handle());
+  plugins_.RaiseOwnedTools(Handle());
+  // Once more when the tools have settled (shaped, docked, placed by their own posts).
+  PostMessageA(Handle(), WM_RAISETOOLS, 0, 0);
   TrimWorkingSet();
   return 0;
 }
@@ -238,6 +278,8 @@ LRESULT LauncherWindow::OnToolDoubleClick(WPARAM, LPARAM) {
     if (download.DoModal() != IDOK) return 0;
   }
   plugins_.OpenTool(tool, Handle());
+  plugins_.RaiseOwnedTools(Handle());
+  PostMessageA(Handle(), WM_RAISETOOLS, 0, 0);
   return 0;
 }
 

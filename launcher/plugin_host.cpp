@@ -97,6 +97,16 @@ void PluginHost::NotifyMoved(int dx, int dy) const {
     if (s.window) SendMessageA(s.window, WM_HOSTMOVED, 0, reinterpret_cast<LPARAM>(NewHostMovedText(text)));
 }
 
+void PluginHost::RaiseOwnedTools(HWND host) const {
+  // Called when the host has just come to the front, so the top is right above it. Placed
+  // on top rather than after the window over the host: Wine stacks its X windows by the
+  // top, and a tool put between two windows can stay under the host on the screen.
+  for (const Slot& s : slots_) {
+    if (!s.window || !IsWindowVisible(s.window) || GetWindow(s.window, GW_OWNER) != host) continue;
+    SetWindowPos(s.window, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+  }
+}
+
 void PluginHost::NotifySized() const {
   for (const Slot& s : slots_)
     if (s.window) PostMessageA(s.window, WM_HOSTSIZED, 0, 0);

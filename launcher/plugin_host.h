@@ -29,6 +29,9 @@ class PluginHost {
   // "dx,dy" to every open tool (sent), and the resize notice (posted).
   void NotifyMoved(int dx, int dy) const;
   void NotifySized() const;
+  // Puts every visible tool window that the host owns above the host, as owned windows
+  // belong; a host brought to the front (by a click) would otherwise cover them.
+  void RaiseOwnedTools(HWND host) const;
 
   HWND Window(int slot) const { return slot >= 0 && slot < kSlotCount ? slots_[slot].window : nullptr; }
   int FirstFreeSlot() const;

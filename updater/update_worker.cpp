@@ -156,6 +156,8 @@ HWND publishedList = nullptr;
 HWND publishedProgress = nullptr;
 // Long enough to read the title before the window goes.
 constexpr DWORD kFailureNoticeMs = 3000;
+// Long enough to see the rows say "更新完成".
+constexpr DWORD kDoneNoticeMs = 1500;
 }  // namespace
 
 void PublishUpdateWindow(const UpdateTarget* target, HWND window, HWND list, HWND progress) {
@@ -169,11 +171,10 @@ DWORD WINAPI UpdateWorker(void*) {
   UpdateOutcome outcome = RunUpdate(*publishedTarget, publishedList, publishedProgress);
   const char* notice = outcome == UpdateOutcome::kListUnreadable ? "自动升级程序-无法读取升级列表,程序未改动"
                        : outcome == UpdateOutcome::kKeptOld       ? "自动升级程序-升级失败,程序未改动"
-                                                                  : nullptr;
-  if (notice) {
-    SetWindowTextA(publishedWindow, notice);
-    Sleep(kFailureNoticeMs);
-  }
+                                                                  : "自动升级程序-更新完成,正在重新启动主程序";
+  // The window says what happened, and that the launcher comes back, before it goes.
+  SetWindowTextA(publishedWindow, notice);
+  Sleep(outcome == UpdateOutcome::kRenewed ? kDoneNoticeMs : kFailureNoticeMs);
   LaunchProgram(publishedTarget->programDir, "quornix.exe");
   std::exit(0);
 }

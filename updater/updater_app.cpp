@@ -18,7 +18,8 @@ bool UpdaterApp::InitInstance() {
   StartSkinEngine(Instance(), "Demo", 0, 0);
   std::string skinFile = target_.programDir + "\\skin\\skin.dll";
   OpenSkinFile(skinFile.c_str());
-  SetDefaultDialogObject("Dialog");
+  // Its own frame object: the launcher's carries buttons that post the launcher's commands.
+  SetDefaultDialogObject("Updater");
   UpdaterWindow window;
   window.DoModal();
   return false;

@@ -1,5 +1,6 @@
 // Attaching skinners to windows, and the operations on a skinned window's frame.
 #include <memory>
+#include <vector>
 
 #include "skin/core/engine_state.h"
 #include "skin/core/skin_errors.h"
@@ -15,7 +16,8 @@ namespace {
 // Registers the skinner, gives it the object, then lets it subclass the window. The
 // result is 1 once it is registered, whatever the subclassing gives. A named object the
 // skin does not have is error 8, as for every other look-up.
-int AttachSkinner(HWND window, const char* name, int32_t requiredType, std::unique_ptr<SkinWindow> skinner) {
+template <class Make>
+int AttachSkinner(HWND window, const char* name, int32_t requiredType, Make make) {
   EngineState& e = Engine();
   SkinWindow* raw = nullptr;
   const skinfile::SkinObject* object = nullptr;
@@ -28,6 +30,7 @@ int AttachSkinner(HWND window, const char* name, int32_t requiredType, std::uniq
       return 0;
     }
     if (requiredType >= 0 && object->Type() != requiredType) return 0;
+    std::unique_ptr<SkinWindow> skinner = make(*object);
     if (!RegisterSkinner(window, skinner.get())) return 0;
     raw = skinner.release();
   }
@@ -50,6 +53,16 @@ FrameButton* FindButton(HWND window, const char* name) {
   return element && element->IsButton() ? static_cast<FrameButton*>(element) : nullptr;
 }
 
+// Every button of the name: a skin may give one button a look per active state.
+std::vector<FrameButton*> FindButtons(HWND window, const char* name) {
+  std::vector<FrameButton*> buttons;
+  SkinWindow* skinner = RegisteredSkinner(window);
+  if (!skinner || !name) return buttons;
+  for (FrameElement* element : skinner->FindElements(name))
+    if (element->IsButton()) buttons.push_back(static_cast<FrameButton*>(element));
+  return buttons;
+}
+
 }  // namespace
 
 }  // namespace skin
@@ -60,21 +73,29 @@ using skin::Guarded;
 int AttachMenuFrameSkin(HWND window, const char* objectName) {
   return Guarded(0, [&] {
     if (!Started()) return 0;
-    return AttachSkinner(window, objectName, 1, std::make_unique<MenuFrameSkin>());
+    return AttachSkinner(window, objectName, 1,
+                         [](const skinfile::SkinObject&) -> std::unique_ptr<SkinWindow> { return std::make_unique<MenuFrameSkin>(); });
   });
 }
 
 int AttachShapedWindowSkin(HWND window, const char* objectName) {
   return Guarded(0, [&] {
     if (!Started()) return 0;
-    return AttachSkinner(window, objectName, skinfile::kShapedWindowType, std::make_unique<ShapedWindowSkin>());
+    return AttachSkinner(window, objectName, skinfile::kShapedWindowType,
+                         [](const skinfile::SkinObject&) -> std::unique_ptr<SkinWindow> { return std::make_unique<ShapedWindowSkin>(); });
   });
 }
 
 int AttachWindowSkin(HWND window, const char* objectName) {
   return Guarded(0, [&] {
     if (!Started() || !objectName) return 0;
-    return AttachSkinner(window, objectName, -1, std::make_unique<DialogSkin>());
+    // Whatever the object's type; a shaped-window object shapes the window as its own
+    // attach would (its skinner is a dialog skinner that takes the window's shape from
+    // one image), so a tool names its skin object alone.
+    return AttachSkinner(window, objectName, -1, [](const skinfile::SkinObject& object) -> std::unique_ptr<SkinWindow> {
+      if (object.Type() == skinfile::kShapedWindowType) return std::make_unique<ShapedWindowSkin>();
+      return std::make_unique<DialogSkin>();
+    });
   });
 }
 
@@ -88,9 +109,9 @@ int DetachWindowSkin(HWND window) {
 int EnableFrameButton(HWND window, const char* name, BOOL enable) {
   return Guarded(0, [&] {
     if (!Started()) return 0;
-    FrameButton* button = FindButton(window, name);
-    if (!button) return 0;
-    button->SetEnabled(enable != FALSE);
+    std::vector<FrameButton*> buttons = FindButtons(window, name);
+    if (buttons.empty()) return 0;
+    for (FrameButton* button : buttons) button->SetEnabled(enable != FALSE);
     RegisteredSkinner(window)->RepaintFrame();
     return 1;
   });
@@ -107,9 +128,9 @@ int GetFrameButtonState(HWND window, const char* name, int* state) {
 
 int SetFrameButtonState(HWND window, const char* name, int state) {
   return Guarded(0, [&] {
-    FrameButton* button = FindButton(window, name);
-    if (!button || state < 0 || state > 3) return 0;
-    button->SetState(state);
+    std::vector<FrameButton*> buttons = FindButtons(window, name);
+    if (buttons.empty() || state < 0 || state > 3) return 0;
+    for (FrameButton* button : buttons) button->SetState(state);
     RegisteredSkinner(window)->RepaintFrame();
     return 1;
   });
@@ -118,10 +139,14 @@ int SetFrameButtonState(HWND window, const char* name, int state) {
 int SetFrameButtonTip(HWND window, const char* name, const char* text) {
   return Guarded(0, [&] {
     auto* skinner = dynamic_cast<SkinWindow*>(FindSkinner(window));
-    FrameElement* element = skinner && name ? skinner->FindElement(name) : nullptr;
-    if (!element || !element->IsButton()) return 0;
-    element->SetTipText(text ? text : "");
-    return 1;
+    if (!skinner || !name) return 0;
+    int set = 0;
+    for (FrameElement* element : skinner->FindElements(name)) {
+      if (!element->IsButton()) continue;
+      element->SetTipText(text ? text : "");
+      ++set;
+    }
+    return set ? 1 : 0;
   });
 }
 

@@ -1,10 +1,12 @@
 #include "skin/frame/dialog_skin.h"
 
 #include <string>
+#include <vector>
 
 #include "skin/controls/control_skinner.h"
 #include "skin/core/window_registry.h"
 #include "skin/draw/gdi_draw.h"
+#include "skin/frame/caption_text.h"
 
 namespace skin {
 
@@ -110,6 +112,7 @@ LRESULT DialogSkin::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
       OnButtonPoll();
       return 0;
     case WM_SETCURSOR: return CallSavedWithoutSysMenu(message, wParam, lParam);
+    case WM_GETMINMAXINFO: return OnGetMinMaxInfo(wParam, lParam);
     case WM_ENABLE:
     case WM_SETICON:
     case WM_INITMENU:
@@ -180,9 +183,9 @@ void DialogSkin::OnNcPaint(WPARAM wParam) {
     SelectClipRgn(image, clip.get());
   }
   PaintFrameImage(image, size, active);
+  PlaceElements(size.cx, size.cy);  // the caption ends before the elements
   DrawCaption(image);
   AfterFrame(image);
-  PlaceElements(size.cx, size.cy);
   skinframe::WindowState state = State();
   for (auto& element : elements_)
     if (element->Visible(state)) element->Paint(image);
@@ -227,8 +230,8 @@ void DialogSkin::DrawIconicLook() {
   if (!windowDc || !image) return;
   RECT all = {0, 0, width, height};
   skindraw::DrawNinePart(image, all, iconic, Skin(), GetSysColor(COLOR_BTNFACE), true);
-  DrawCaption(image);
   PlaceElements(width, height);
+  DrawCaption(image);
   skinframe::WindowState state = State();
   for (auto& element : elements_)
     if (element->Visible(state)) element->Paint(image);
@@ -252,8 +255,25 @@ void DialogSkin::DrawCaption(HDC dc) {
   UINT format = DT_SINGLELINE | DT_VCENTER;
   if (exStyle & WS_EX_RTLREADING) format |= DT_RTLREADING;
   if (exStyle & WS_EX_RIGHT) format |= DT_RIGHT;
-  RECT r = {parts_[1].left, parts_[1].top, parts_[1].right, parts_[1].bottom};
-  DrawTextA(dc, text, -1, &r, format);
+  // Between the elements on either side; a text too long ends in an ellipsis there.
+  skinimage::PixelRect room = skinframe::CaptionTextRect(parts_[1], ShownElementRects(), kElementGap);
+  std::string caption = text;
+  std::vector<size_t> starts = skinframe::CharacterStarts(caption);
+  std::vector<int> widths;
+  widths.reserve(starts.size());
+  for (size_t i = 0; i < starts.size(); ++i) {
+    size_t end = i + 1 < starts.size() ? starts[i + 1] : caption.size();
+    SIZE extent = {};
+    GetTextExtentPoint32A(dc, caption.c_str() + starts[i], static_cast<int>(end - starts[i]), &extent);
+    widths.push_back(extent.cx);
+  }
+  static const char kEllipsis[] = "...";
+  SIZE ellipsis = {};
+  GetTextExtentPoint32A(dc, kEllipsis, 3, &ellipsis);
+  skinframe::FittedCaption fitted = skinframe::FitCaption(caption, widths, ellipsis.cx, room.right - room.left);
+  std::string shown = skinframe::FittedText(caption, fitted, kEllipsis);
+  RECT r = {room.left, room.top, room.right, room.bottom};
+  if (r.right > r.left) DrawTextA(dc, shown.c_str(), static_cast<int>(shown.size()), &r, format | DT_NOPREFIX);
 }
 
 LRESULT DialogSkin::OnNcHitTest(LPARAM lParam) {
@@ -286,6 +306,8 @@ LRESULT DialogSkin::OnNcButton(UINT message, WPARAM wParam, LPARAM lParam) {
     case WM_NCLBUTTONDOWN:
     case WM_NCLBUTTONUP: {
       if (OfferToElements(message == WM_NCLBUTTONDOWN ? WM_LBUTTONDOWN : WM_LBUTTONUP, point)) return 0;
+      // A press on a disabled button does nothing, and above all it does not drag the window.
+      if (OverShownButton(point)) return 0;
       WINDOWPLACEMENT placement = {};
       placement.length = sizeof placement;
       GetWindowPlacement(window_, &placement);
@@ -299,7 +321,7 @@ LRESULT DialogSkin::OnNcButton(UINT message, WPARAM wParam, LPARAM lParam) {
       return 0;
     }
     case WM_NCLBUTTONDBLCLK: {
-      if (OfferToElements(WM_LBUTTONDBLCLK, point) || !Resizable()) return 0;
+      if (OfferToElements(WM_LBUTTONDBLCLK, point) || OverShownButton(point) || !Resizable()) return 0;
       HWND window = window_;
       {
         UpdateLock lock(window);
@@ -312,6 +334,27 @@ LRESULT DialogSkin::OnNcButton(UINT message, WPARAM wParam, LPARAM lParam) {
       // Right clicks on the frame open no system menu (the release would open it too).
       return 0;
   }
+}
+
+bool DialogSkin::OverShownButton(POINT point) {
+  RECT window = WindowRect();
+  PlaceElements(Width(window), Height(window));
+  skinframe::WindowState state = State();
+  for (auto& element : elements_)
+    if (element->IsButton() && element->Visible(state) && static_cast<FrameButton*>(element.get())->Over(point))
+      return true;
+  return false;
+}
+
+// The window's own minimum, raised so that the frame's elements never overlap.
+LRESULT DialogSkin::OnGetMinMaxInfo(WPARAM wParam, LPARAM lParam) {
+  LRESULT result = CallSaved(WM_GETMINMAXINFO, wParam, lParam);
+  auto* info = reinterpret_cast<MINMAXINFO*>(lParam);
+  if (!info) return result;
+  skinframe::MinimumSize least = MinimumSize();
+  if (info->ptMinTrackSize.x < least.width) info->ptMinTrackSize.x = least.width;
+  if (info->ptMinTrackSize.y < least.height) info->ptMinTrackSize.y = least.height;
+  return result;
 }
 
 void DialogSkin::OnButtonPoll() {

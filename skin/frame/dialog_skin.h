@@ -28,6 +28,8 @@ class DialogSkin : public SkinWindow {
   LRESULT OnControlColor(UINT message, WPARAM wParam, LPARAM lParam);
   LRESULT OnNcButton(UINT message, WPARAM wParam, LPARAM lParam);
   void OnButtonPoll();
+  bool OverShownButton(POINT point);
+  LRESULT OnGetMinMaxInfo(WPARAM wParam, LPARAM lParam);
   void DrawIconicLook();
   void BuildBackground();
   // The client part drawn over the whole client area.

@@ -31,6 +31,14 @@ void FrameElement::Place(const skinframe::Parts& designParts, int width, int hei
   rect_ = {r.left, r.top, r.right, r.bottom};
 }
 
+skinframe::ElementPlan FrameElement::Plan(const skinframe::WindowState& state) const {
+  skinframe::ElementPlan plan;
+  plan.design = {fields_.rect.left, fields_.rect.top, fields_.rect.right, fields_.rect.bottom};
+  plan.anchors = fields_.anchors;
+  plan.removed = IsButton() && !skinframe::ActionPossible(static_cast<const FrameButton*>(this)->Action(), state);
+  return plan;
+}
+
 bool FrameElement::Visible(const skinframe::WindowState& state) const {
   return skinframe::ElementVisible(fields_.visibility, state);
 }
@@ -74,7 +82,7 @@ void FrameButton::Paint(HDC dc) {
     skindraw::DrawWindowIcon(owner_.Handle(), dc, {rect_.left, rect_.top});
     return;
   }
-  int index = LookIndex();
+  int index = LookIndex(owner_.State());
   if (!HasImage(index)) index = 0;
   if (!HasImage(index)) {
     RECT r = rect_;
@@ -88,10 +96,11 @@ void FrameButton::Paint(HDC dc) {
     skindraw::DrawImagePiece(dc, rect_, piece, owner_.Skin(), GetSysColor(COLOR_BTNFACE), true);
 }
 
-// Pieces: 0 normal, 1 hovered, 2 pressed, 3 disabled. Disabled wins, then a press held
-// over the button, then a two-state button's hover, then the look of the state.
-int FrameButton::LookIndex() const {
-  if (!enabled_) return 3;
+// Pieces: 0 normal, 1 hovered, 2 pressed, 3 disabled. Disabled (the button, or the whole
+// window while a modal dialog runs) wins, then a press held over the button, then a
+// two-state button's hover, then the look of the state.
+int FrameButton::LookIndex(const skinframe::WindowState& state) const {
+  if (!enabled_ || !state.enabled) return 3;
   if (pressed_ && hovered_) return 2;
   if (fields_.twoState && hovered_) return 1;
   if (state_ == 0) return 1;
@@ -99,10 +108,16 @@ int FrameButton::LookIndex() const {
   return 0;
 }
 
-bool FrameButton::Hit(POINT point) const {
-  if (!enabled_ || !InRect(rect_, point)) return false;
+bool FrameButton::Visible(const skinframe::WindowState& state) const {
+  return skinframe::ButtonShown(fields_.visibility, button_.action, state);
+}
+
+bool FrameButton::Over(POINT point) const {
+  if (!InRect(rect_, point)) return false;
   return !hasRegion_ || InRuns(region_, point.x - rect_.left, point.y - rect_.top);
 }
+
+bool FrameButton::Hit(POINT point) const { return enabled_ && Over(point); }
 
 bool FrameButton::OnMouse(UINT message, POINT point) {
   bool over = Visible(owner_.State()) && Hit(point);

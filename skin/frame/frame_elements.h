@@ -22,7 +22,11 @@ class FrameElement : public SkinElement {
 
   std::string Name() const { return object_ ? object_->Name() : std::string(); }
   void Place(const skinframe::Parts& designParts, int width, int height);
-  bool Visible(const skinframe::WindowState& state) const;
+  // Where the element goes before placing: its design rectangle and anchors, and whether
+  // it gives its place up in this window state.
+  skinframe::ElementPlan Plan(const skinframe::WindowState& state) const;
+  void PlaceAt(const skinimage::PixelRect& r) { rect_ = {r.left, r.top, r.right, r.bottom}; }
+  virtual bool Visible(const skinframe::WindowState& state) const;
   const RECT& Rect() const { return rect_; }
   // Under the window-relative point (visible, and for buttons enabled and opaque there).
   virtual bool Hit(POINT point) const;
@@ -43,7 +47,10 @@ class FrameButton : public FrameElement {
   using FrameElement::FrameElement;
   void TakeObject(const skinfile::SkinObject* object) override;
   void Paint(HDC dc) override;
+  bool Visible(const skinframe::WindowState& state) const override;
   bool Hit(POINT point) const override;
+  // Under the point whether enabled or not (a press there must not drag the window).
+  bool Over(POINT point) const;
   bool IsButton() const override { return true; }
   bool OnMouse(UINT message, POINT point) override;
 
@@ -54,7 +61,7 @@ class FrameButton : public FrameElement {
   void SetEnabled(bool enabled) { enabled_ = enabled; }
 
  private:
-  int LookIndex() const;
+  int LookIndex(const skinframe::WindowState& state) const;
   const skinfile::ImagePiece* Piece(int index) const;
   bool HasImage(int index) const;
   void Fire();

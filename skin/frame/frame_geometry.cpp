@@ -1,5 +1,9 @@
 #include "skin/frame/frame_geometry.h"
 
+#include <algorithm>
+
+#include "skin/file/frame_fields.h"
+
 namespace skinframe {
 
 namespace {
@@ -76,6 +80,104 @@ bool ElementVisible(int32_t condition, const WindowState& s) {
     case 9: return !s.zoomed && !s.iconic;
     default: return false;
   }
+}
+
+bool ActionPossible(int32_t action, const WindowState& s) {
+  switch (action) {
+    case skinfile::kClose:
+    case skinfile::kSystemMenu: return s.sysMenu;
+    case skinfile::kMaximize: return s.maximizeBox;
+    case skinfile::kMinimize: return s.minimizeBox;
+    default: return true;
+  }
+}
+
+bool ButtonShown(int32_t condition, int32_t action, const WindowState& s) {
+  return ElementVisible(condition, s) && ActionPossible(action, s);
+}
+
+namespace {
+
+bool SameRow(const PixelRect& a, const PixelRect& b) { return a.top < b.bottom && b.top < a.bottom; }
+
+// How far an element moves towards its anchored edge: the pitch of every removed element
+// of its row between it and that edge. Removed elements at one place count once (a
+// skin may keep one look of a button for active and one for inactive windows).
+int CollapseShift(const std::vector<ElementPlan>& plans, size_t index) {
+  const ElementPlan& e = plans[index];
+  bool right = (e.anchors & skinfile::kAnchorRight) != 0;
+  std::vector<std::pair<int, int>> counted;
+  int shift = 0;
+  for (const ElementPlan& h : plans) {
+    if (!h.removed || ((h.anchors & skinfile::kAnchorRight) != 0) != right || !SameRow(h.design, e.design)) continue;
+    bool beyond = right ? h.design.left > e.design.left : h.design.left < e.design.left;
+    if (!beyond) continue;
+    std::pair<int, int> span(h.design.left, h.design.right);
+    if (std::find(counted.begin(), counted.end(), span) != counted.end()) continue;
+    counted.push_back(span);
+    // The pitch: up to the next element on the edge's side, or the element's own width.
+    int pitch = Width(h.design);
+    int best = -1;
+    for (const ElementPlan& n : plans) {
+      if (!SameRow(n.design, h.design)) continue;
+      int d = right ? n.design.left - h.design.left : h.design.right - n.design.right;
+      if (d > 0 && (best < 0 || d < best)) best = d;
+    }
+    if (best > 0 && best < 4 * pitch) pitch = best;
+    shift += pitch;
+  }
+  return right ? shift : -shift;
+}
+
+PixelRect Shifted(PixelRect r, int dx) { return {r.left + dx, r.top, r.right + dx, r.bottom}; }
+
+}  // namespace
+
+std::vector<PixelRect> PlaceElements(const std::vector<ElementPlan>& plans, const Parts& designParts, int w, int h) {
+  std::vector<PixelRect> out;
+  out.reserve(plans.size());
+  for (size_t i = 0; i < plans.size(); ++i) {
+    PixelRect r = PlaceElement(plans[i].design, plans[i].anchors, designParts, w, h);
+    out.push_back(plans[i].removed ? r : Shifted(r, CollapseShift(plans, i)));
+  }
+  return out;
+}
+
+MinimumSize MinimumFrameSize(const std::vector<ElementPlan>& plans, const Parts& designParts, int gap) {
+  const Parts d = Clamped(designParts);
+  int designW = std::max(d[2].right, d[8].right), designH = std::max(d[6].bottom, d[8].bottom);
+  int width = std::max(Width(d[0]) + Width(d[2]), Width(d[6]) + Width(d[8]));
+  int height = Height(d[0]) + Height(d[6]);
+  // Left-anchored elements reach `near` from the left edge, right-anchored ones `far`
+  // from the right edge: the window must hold both with the gap between them.
+  int nearX = 0, farX = 0, nearY = 0, farY = 0;
+  for (size_t i = 0; i < plans.size(); ++i) {
+    if (plans[i].removed) continue;
+    PixelRect r = skinimage::ClampRect(plans[i].design);
+    int dx = CollapseShift(plans, i);
+    r = Shifted(r, dx);
+    if (plans[i].anchors & skinfile::kAnchorRight) farX = std::max(farX, designW - r.left);
+    else nearX = std::max(nearX, r.right);
+    if (plans[i].anchors & skinfile::kAnchorBottom) farY = std::max(farY, designH - r.top);
+    else nearY = std::max(nearY, r.bottom);
+  }
+  if (nearX > 0 && farX > 0) width = std::max(width, nearX + gap + farX);
+  else width = std::max(width, std::max(nearX, farX));
+  if (nearY > 0 && farY > 0) height = std::max(height, nearY + gap + farY);
+  else height = std::max(height, std::max(nearY, farY));
+  return {width, height};
+}
+
+PixelRect CaptionTextRect(const PixelRect& caption, const std::vector<PixelRect>& elements, int gap) {
+  PixelRect room = caption;
+  int middle = caption.left + Width(caption) / 2;
+  for (const PixelRect& e : elements) {
+    if (!SameRow(e, caption) || Width(e) <= 0) continue;
+    if (e.left + Width(e) / 2 < middle) room.left = std::max(room.left, e.right + gap);
+    else room.right = std::min(room.right, e.left - gap);
+  }
+  if (room.right < room.left) room.right = room.left;
+  return room;
 }
 
 int HitTestParts(const Parts& p, int x, int y, bool resizable, bool zoomed) {

@@ -4,6 +4,7 @@
 // which window state, and what the mouse is over.
 #include <array>
 #include <cstdint>
+#include <vector>
 
 #include "skin/image/image.h"
 
@@ -40,9 +41,38 @@ PixelRect PlaceElement(const PixelRect& design, int32_t anchors, const Parts& de
 
 struct WindowState {
   bool iconic = false, zoomed = false, active = true, enabled = true;
+  // What the window's style lets its buttons do.
+  bool sysMenu = true, maximizeBox = true, minimizeBox = true;
 };
 // Visibility condition 0-9 of a frame element; any other value never shows.
 bool ElementVisible(int32_t condition, const WindowState& state);
+// Whether the window can carry out a frame button's action (close and the system menu
+// need a system menu, maximise and minimise their boxes; the others always can).
+bool ActionPossible(int32_t action, const WindowState& state);
+// A frame button shows while its condition holds and the window can do what it does.
+bool ButtonShown(int32_t condition, int32_t action, const WindowState& state);
+
+// One frame element to place: its design rectangle, its anchors, and whether it gives its
+// place up (a button whose action the window cannot perform). Elements of the same row
+// and anchor that lie beyond a removed one move up into its place, so no gap is left.
+struct ElementPlan {
+  PixelRect design;
+  int32_t anchors = 0;
+  bool removed = false;
+};
+std::vector<PixelRect> PlaceElements(const std::vector<ElementPlan>& plans, const Parts& designParts, int w, int h);
+
+// The smallest window at which the frame still holds together: the corner parts of each
+// row do not meet, and the elements anchored left stay clear of those anchored right
+// (and likewise top and bottom) by at least `gap` pixels. Removed elements do not count.
+struct MinimumSize {
+  int width, height;
+};
+MinimumSize MinimumFrameSize(const std::vector<ElementPlan>& plans, const Parts& designParts, int gap);
+
+// Where the caption text may go in the caption part: right of the elements on its left
+// and left of the elements on its right that share its rows, `gap` pixels from each.
+PixelRect CaptionTextRect(const PixelRect& caption, const std::vector<PixelRect>& elements, int gap);
 
 // Hit-testing of the frame parts (frame elements are asked first by the caller).
 // Not resizable or zoomed: the top row drags, the rest is nowhere.

@@ -113,7 +113,10 @@ LRESULT ShapedWindowSkin::HandleMessage(UINT message, WPARAM wParam, LPARAM lPar
       skinframe::WindowState state = State();
       for (auto& element : elements_)
         if (element->Visible(state) && element->Hit(point)) return HTCLIENT;
-      return captionDrag_ ? HTCAPTION : HTCLIENT;
+      if (captionDrag_) return HTCAPTION;
+      // Without a caption the window's own answer stands: a tool dragged by its face says so.
+      LRESULT own = CallSaved(message, wParam, lParam);
+      return own == HTCAPTION ? HTCAPTION : HTCLIENT;
     }
     case WM_MOUSEMOVE:
     case WM_LBUTTONDOWN:

@@ -47,7 +47,7 @@ void SkinWindow::TakeObject(const skinfile::SkinObject* object) {
   if (window_) AttachChildren(object);
   for (int i = 0; i < skinfile::kPartCount; ++i) design_[i] = ToPixels(skinfile::FramePartRect(*object, i));
   parts_ = design_;
-  if (window_) EnableButtonsFromStyle();
+  if (window_) ReadButtonStyle();
 }
 
 RECT SkinWindow::WindowRect() const {
@@ -68,6 +68,9 @@ skinframe::WindowState SkinWindow::State() const {
     s.active = GetWindowInfo(window_, &info) && info.dwWindowStatus == WS_ACTIVECAPTION;
   }
   s.enabled = IsWindowEnabled(window_) != FALSE;
+  s.sysMenu = (buttonStyle_ & WS_SYSMENU) != 0;
+  s.maximizeBox = (buttonStyle_ & WS_MAXIMIZEBOX) != 0;
+  s.minimizeBox = (buttonStyle_ & WS_MINIMIZEBOX) != 0;
   return s;
 }
 
@@ -79,7 +82,32 @@ SIZE SkinWindow::LayOut() {
 }
 
 void SkinWindow::PlaceElements(int width, int height) {
-  for (auto& element : elements_) element->Place(design_, width, height);
+  skinframe::WindowState state = State();
+  std::vector<skinframe::ElementPlan> plans;
+  plans.reserve(elements_.size());
+  for (auto& element : elements_) plans.push_back(element->Plan(state));
+  std::vector<skinimage::PixelRect> placed = skinframe::PlaceElements(plans, design_, width, height);
+  for (size_t i = 0; i < elements_.size(); ++i) elements_[i]->PlaceAt(placed[i]);
+}
+
+skinframe::MinimumSize SkinWindow::MinimumSize() const {
+  skinframe::WindowState state = State();
+  std::vector<skinframe::ElementPlan> plans;
+  for (auto& element : elements_) plans.push_back(element->Plan(state));
+  skinframe::MinimumSize size = skinframe::MinimumFrameSize(plans, design_, kElementGap);
+  size.height += MenuBarRect().bottom - MenuBarRect().top;
+  return size;
+}
+
+std::vector<skinimage::PixelRect> SkinWindow::ShownElementRects() const {
+  skinframe::WindowState state = State();
+  std::vector<skinimage::PixelRect> rects;
+  for (auto& element : elements_) {
+    if (!element->Visible(state)) continue;
+    const RECT& r = element->Rect();
+    rects.push_back({r.left, r.top, r.right, r.bottom});
+  }
+  return rects;
 }
 
 skinfile::ImagePiece SkinWindow::FramePiece(bool active, int part) const {
@@ -166,10 +194,10 @@ HRGN SkinWindow::PartRegion(int part) const {
 // A region given to SetWindowRgn belongs to the system, which also deletes the one it
 // replaces; deleting either here would free a region twice.
 void SkinWindow::CombineAreas(HRGN result, int width, int height) {
+  PlaceElements(width, height);
   for (auto& element : elements_) {
     auto* area = dynamic_cast<FrameArea*>(element.get());
     if (!area) continue;
-    area->Place(design_, width, height);
     skindraw::OwnedRegion own(area->Region());
     if (!own) continue;
     const RECT& r = area->Rect();
@@ -198,7 +226,7 @@ void SkinWindow::SetRegion(HRGN region, bool redraw) {
 bool SkinWindow::Attach(HWND window) {
   window_ = window;
   AttachChildren(object_);
-  EnableButtonsFromStyle();
+  ReadButtonStyle();
   if (!Skinner::Attach(window)) return false;
   if (object_) RedrawWindow(window, nullptr, nullptr, RDW_FRAME | RDW_UPDATENOW | RDW_ERASE | RDW_INVALIDATE);
   return true;
@@ -289,19 +317,10 @@ int SkinWindow::AttachChild(HWND child, const skinfile::SkinObject* frameObject)
   return 1;
 }
 
-void SkinWindow::EnableButtonsFromStyle() {
-  LONG style = GetWindowLongA(window_, GWL_STYLE);
-  for (auto& element : elements_) {
-    auto* button = dynamic_cast<FrameButton*>(element.get());
-    if (!button) continue;
-    switch (button->Action()) {
-      case skinfile::kClose:
-      case skinfile::kSystemMenu: button->SetEnabled((style & WS_SYSMENU) != 0); break;
-      case skinfile::kMaximize: button->SetEnabled((style & WS_MAXIMIZEBOX) != 0); break;
-      case skinfile::kMinimize: button->SetEnabled((style & WS_MINIMIZEBOX) != 0); break;
-      default: break;
-    }
-  }
+// A button whose action the style rules out is not shown at all (and gives its place to
+// the others), rather than shown greyed for good.
+void SkinWindow::ReadButtonStyle() {
+  if (window_ && !hidingStyle_) buttonStyle_ = GetWindowLongA(window_, GWL_STYLE);
 }
 
 LRESULT SkinWindow::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
@@ -324,6 +343,14 @@ LRESULT SkinWindow::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
         return 0;
       }
       return Skinner::HandleMessage(message, wParam, lParam);
+    case WM_STYLECHANGED: {
+      LRESULT result = CallSaved(message, wParam, lParam);
+      if (static_cast<int>(wParam) == GWL_STYLE && !hidingStyle_) {
+        ReadButtonStyle();
+        RepaintFrame();
+      }
+      return result;
+    }
     default:
       return Skinner::HandleMessage(message, wParam, lParam);
   }
@@ -332,10 +359,15 @@ LRESULT SkinWindow::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
 LRESULT SkinWindow::CallSavedWithStyle(UINT message, WPARAM wParam, LPARAM lParam, LONG style) {
   HWND window = window_;
   LONG saved = GetWindowLongA(window, GWL_STYLE);
+  bool wasHiding = hidingStyle_;
+  hidingStyle_ = true;
   SetWindowLongA(window, GWL_STYLE, style);
   LRESULT result = CallSaved(message, wParam, lParam);
   // The call may have destroyed the window (and this skinner with it).
-  if (IsWindow(window)) SetWindowLongA(window, GWL_STYLE, saved);
+  if (IsWindow(window)) {
+    SetWindowLongA(window, GWL_STYLE, saved);
+    hidingStyle_ = wasHiding;
+  }
   return result;
 }
 
@@ -367,6 +399,18 @@ FrameElement* SkinWindow::FindElement(const std::string& name) const {
   for (const auto& element : elements_)
     if (lstrcmpiA(element->Name().c_str(), name.c_str()) == 0) return element.get();
   return nullptr;
+}
+
+// The element of the name and its other looks, named after it with a suffix after a dot
+// ("close.inactive"), so that enabling or setting a button reaches all of its looks.
+std::vector<FrameElement*> SkinWindow::FindElements(const std::string& name) const {
+  std::vector<FrameElement*> found;
+  for (const auto& element : elements_) {
+    std::string own = element->Name();
+    if (own.size() > name.size() && own[name.size()] == '.') own.resize(name.size());
+    if (lstrcmpiA(own.c_str(), name.c_str()) == 0) found.push_back(element.get());
+  }
+  return found;
 }
 
 void SkinWindow::RepaintFrame() {

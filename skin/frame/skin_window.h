@@ -17,6 +17,7 @@
 namespace skin {
 
 constexpr UINT_PTR kButtonPollTimer = 0x5B01;  // hover polling of frame buttons, 100 ms
+constexpr int kElementGap = 4;  // between the caption text and the elements, and between elements
 
 class SkinWindow : public Skinner {
  public:
@@ -47,6 +48,10 @@ class SkinWindow : public Skinner {
   COLORREF TransparentColor() const { return key_; }
   skinframe::WindowState State() const;
   FrameElement* FindElement(const std::string& name) const;
+  // Every element of that name (a skin may give a button one look per active state).
+  std::vector<FrameElement*> FindElements(const std::string& name) const;
+  // The smallest window at which the frame's parts and elements do not overlap.
+  skinframe::MinimumSize MinimumSize() const;
   // Repaints the frame (and with it the frame elements) now.
   virtual void RepaintFrame();
   // The engine-built system menu in the engine's popup, at the cursor or at a point.
@@ -77,6 +82,8 @@ class SkinWindow : public Skinner {
   bool OfferToElements(UINT message, POINT point);
   POINT WindowPoint(LPARAM screenPoint) const;
   void PlaceElements(int width, int height);
+  // The elements shown now, as last placed.
+  std::vector<skinimage::PixelRect> ShownElementRects() const;
   void SetRegion(HRGN region, bool redraw);
   // The object's frame piece and fill colour; empty and button face for objects
   // without a frame (a window may be skinned with an object of any type).
@@ -88,7 +95,8 @@ class SkinWindow : public Skinner {
   HRGN PartRegion(int part) const;
   // Combines every frame area's region into the result by the area's combine mode.
   void CombineAreas(HRGN result, int width, int height);
-  void EnableButtonsFromStyle();
+  // Notes what the window's style lets its buttons do (see State()).
+  void ReadButtonStyle();
 
   skinframe::Parts design_{};
   skinframe::Parts parts_{};
@@ -100,6 +108,9 @@ class SkinWindow : public Skinner {
   HRGN region_ = nullptr;  // the region set on the window; the system owns it
   int activeOverride_ = -1;  // the active look while WM_NCACTIVATE is being answered
   MenuImages menuImages_;
+  // The style as the window has it, not as it is while bits are hidden for default processing.
+  LONG buttonStyle_ = WS_SYSMENU | WS_MAXIMIZEBOX | WS_MINIMIZEBOX;
+  bool hidingStyle_ = false;
 };
 
 }  // namespace skin

@@ -106,4 +106,113 @@ TEST(FrameHitTest, FixedOrZoomedWindowsOnlyDragByTheTopRow) {
   }
 }
 
+TEST(FrameElements, ButtonsShowOnlyWhenTheWindowCanDoTheirAction) {
+  WindowState all, plain;  // plain: a system menu, but neither a maximise nor a minimise box
+  plain.maximizeBox = plain.minimizeBox = false;
+  WindowState bare = plain;  // not even a system menu
+  bare.sysMenu = false;
+  struct Case {
+    int condition, action;
+    bool all, plain, bare;
+  } cases[] = {
+      {0, 0, true, true, true},     // posts a command: always possible
+      {0, 1, true, true, false},    // close
+      {0, 2, true, true, true},     // window icon
+      {0, 3, true, false, false},   // maximise
+      {0, 4, true, false, false},   // minimise
+      {0, 5, true, true, false},    // system menu
+      {6, 1, false, false, false},  // the condition still rules (only while inactive)
+      {99, 0, false, false, false},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(ButtonShown(c.condition, c.action, all), c.all) << c.condition << "/" << c.action;
+    EXPECT_EQ(ButtonShown(c.condition, c.action, plain), c.plain) << c.condition << "/" << c.action;
+    EXPECT_EQ(ButtonShown(c.condition, c.action, bare), c.bare) << c.condition << "/" << c.action;
+  }
+}
+
+// A 200-wide design row of right-anchored buttons 18 wide every 20 pixels (close 174,
+// max 154, min 134, menu 114) and an icon anchored left at 8..24.
+std::vector<ElementPlan> CaptionRow(bool maxRemoved, bool minRemoved, bool twice = false) {
+  std::vector<ElementPlan> plans = {
+      {{174, 6, 192, 24}, 1, false}, {{154, 6, 172, 24}, 1, maxRemoved},
+      {{134, 6, 152, 24}, 1, minRemoved}, {{114, 6, 132, 24}, 1, false}, {{8, 7, 24, 23}, 0, false}};
+  if (twice) {  // the same buttons once more, as a skin's inactive looks
+    std::vector<ElementPlan> copy = plans;
+    plans.insert(plans.end(), copy.begin(), copy.end());
+  }
+  return plans;
+}
+
+Parts WideDesign() {
+  return {{{0, 0, 30, 30}, {30, 0, 120, 30}, {120, 0, 200, 30},
+           {0, 30, 4, 146}, {4, 30, 196, 146}, {196, 30, 200, 146},
+           {0, 146, 30, 150}, {30, 146, 120, 150}, {120, 146, 200, 150}}};
+}
+
+TEST(FrameElements, RemovedButtonsGiveTheirPlaceUp) {
+  struct Case {
+    bool maxRemoved, minRemoved, twice;
+    int minLeft, menuLeft;  // on a 400-wide window
+  } cases[] = {
+      {false, false, false, 334, 314},
+      {true, false, false, 354, 334},   // min moves into max's place, the menu after it
+      {true, true, false, 0, 354},      // both gone: the menu sits beside close
+      {true, false, true, 354, 334},    // a removed button kept twice still counts once
+  };
+  for (const Case& c : cases) {
+    std::vector<ElementPlan> plans = CaptionRow(c.maxRemoved, c.minRemoved, c.twice);
+    std::vector<PixelRect> placed = PlaceElements(plans, WideDesign(), 400, 300);
+    ASSERT_EQ(placed.size(), plans.size());
+    EXPECT_EQ(placed[0], (PixelRect{374, 6, 392, 24}));  // close keeps its place
+    if (!c.minRemoved) {
+      EXPECT_EQ(placed[2].left, c.minLeft) << c.maxRemoved;
+    }
+    EXPECT_EQ(placed[3].left, c.menuLeft) << c.maxRemoved << c.minRemoved;
+    EXPECT_EQ(placed[4], (PixelRect{8, 7, 24, 23}));  // the icon is anchored left
+  }
+}
+
+TEST(FrameElements, MinimumSizeKeepsElementsApart) {
+  struct Case {
+    bool maxRemoved, minRemoved;
+    int width;
+  } cases[] = {
+      {false, false, 24 + 4 + 86},  // icon to 24, gap, the menu 86 from the right edge
+      {true, false, 30 + 80},       // the menu moved up: now the corner parts decide
+      {true, true, 30 + 80},
+  };
+  for (const Case& c : cases) {
+    MinimumSize m = MinimumFrameSize(CaptionRow(c.maxRemoved, c.minRemoved), WideDesign(), 4);
+    EXPECT_EQ(m.width, c.width);
+    EXPECT_EQ(m.height, 34);  // the top and bottom rows
+    // At that width no two shown elements overlap.
+    std::vector<ElementPlan> plans = CaptionRow(c.maxRemoved, c.minRemoved);
+    std::vector<PixelRect> placed = PlaceElements(plans, WideDesign(), m.width, 200);
+    for (size_t i = 0; i < placed.size(); ++i)
+      for (size_t j = i + 1; j < placed.size(); ++j) {
+        if (plans[i].removed || plans[j].removed) continue;
+        bool overlap = placed[i].left < placed[j].right && placed[j].left < placed[i].right;
+        EXPECT_FALSE(overlap) << i << " and " << j << " at width " << m.width;
+      }
+  }
+  // Without elements the corner parts decide.
+  EXPECT_EQ(MinimumFrameSize({}, WideDesign(), 4).width, 30 + 80);
+}
+
+TEST(FrameCaption, TextRoomEndsBeforeTheFirstButton) {
+  PixelRect caption = {30, 0, 320, 30};
+  struct Case {
+    std::vector<PixelRect> elements;
+    PixelRect room;
+  } cases[] = {
+      {{}, {30, 0, 320, 30}},
+      {{{374, 6, 392, 24}, {314, 6, 332, 24}, {8, 7, 24, 23}}, {30, 0, 310, 30}},  // the menu button cuts it
+      {{{8, 7, 40, 23}}, {44, 0, 320, 30}},                                       // a wide icon pushes it right
+      {{{200, 40, 220, 60}}, {30, 0, 320, 30}},                                   // below the caption: no effect
+      {{{20, 5, 200, 25}, {150, 5, 330, 25}}, {204, 0, 204, 30}},                 // no room left at all
+  };
+  for (const Case& c : cases) EXPECT_EQ(CaptionTextRect(caption, c.elements, 4), c.room);
+}
+
 }  // namespace

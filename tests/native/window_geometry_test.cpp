@@ -68,5 +68,62 @@ TEST(CentredIn, Cases) {
   }
 }
 
+TEST(CentredOnOwner, CentresOnTheOwnerInsideItsWorkArea) {
+  const WindowGeometry work = {0, 0, 1280, 984};
+  struct Case {
+    int w, h;
+    WindowGeometry owner;
+    int l, t;
+  } cases[] = {
+      {300, 150, {100, 100, 560, 380}, 230, 215},     // the launcher at (100,100)
+      {300, 150, {1100, 100, 560, 380}, 980, 215},    // owner partly off the right: kept inside
+      {300, 150, {-560, -380, 560, 380}, 0, 0},       // owner hidden in the tray at (-w,-h)
+      {300, 150, {100, 900, 560, 380}, 230, 834},     // the bottom stays above the task bar
+      {700, 500, {100, 100, 300, 200}, 0, 0},         // larger than its owner: centred, then kept in
+      {1400, 1100, {100, 100, 560, 380}, 0, 0},       // larger than the area: its corner
+      {300, 150, {1400, 100, 560, 380}, 980, 215},    // owner on another monitor's area to the right
+  };
+  for (const Case& c : cases) {
+    WindowGeometry g = CentredOnOwner(c.w, c.h, c.owner, work);
+    EXPECT_EQ(g.left, c.l) << c.owner.left << "," << c.owner.top;
+    EXPECT_EQ(g.top, c.t) << c.owner.left << "," << c.owner.top;
+    EXPECT_EQ(g.width, c.w);
+    EXPECT_EQ(g.height, c.h);
+  }
+  // On a second monitor's work area the dialog stays on that monitor.
+  WindowGeometry g = CentredOnOwner(300, 150, {1300, 100, 560, 380}, {1280, 0, 1280, 1024});
+  EXPECT_EQ(g.left, 1430);
+  EXPECT_EQ(g.top, 215);
+}
+
+TEST(LayOutPanes, EqualMarginsFollowTheClientSize) {
+  struct Case {
+    int w, h;
+    WindowGeometry tree, catalogue;
+  } cases[] = {
+      {552, 346, {4, 4, 200, 338}, {208, 4, 340, 338}},
+      {1000, 700, {4, 4, 200, 692}, {208, 4, 788, 692}},
+      {300, 100, {4, 4, 144, 92}, {152, 4, 144, 92}},  // too narrow: the two share the room
+      {5, 5, {4, 4, 0, 0}, {8, 4, 0, 0}},
+      {0, 0, {4, 4, 0, 0}, {8, 4, 0, 0}},
+  };
+  for (const Case& c : cases) {
+    LauncherPanes p = LayOutPanes(c.w, c.h);
+    for (const auto& pair : {std::make_pair(p.tree, c.tree), std::make_pair(p.catalogue, c.catalogue)}) {
+      EXPECT_EQ(pair.first.left, pair.second.left) << c.w << "x" << c.h;
+      EXPECT_EQ(pair.first.top, pair.second.top) << c.w << "x" << c.h;
+      EXPECT_EQ(pair.first.width, pair.second.width) << c.w << "x" << c.h;
+      EXPECT_EQ(pair.first.height, pair.second.height) << c.w << "x" << c.h;
+    }
+    if (c.w >= 3 * kPaneMargin) {
+      // The same margin on the left, between the panes and on the right; equal bottoms.
+      EXPECT_EQ(p.catalogue.left - (p.tree.left + p.tree.width), kPaneMargin);
+      EXPECT_EQ(c.w - (p.catalogue.left + p.catalogue.width), kPaneMargin);
+      EXPECT_EQ(p.tree.top + p.tree.height, p.catalogue.top + p.catalogue.height);
+      EXPECT_EQ(c.h - (p.tree.top + p.tree.height), c.h >= 2 * kPaneMargin ? kPaneMargin : c.h - kPaneMargin);
+    }
+  }
+}
+
 }  // namespace
 }  // namespace quornix

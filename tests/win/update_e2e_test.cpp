@@ -36,6 +36,10 @@ TEST_F(Updater, RenewsTheFilesAndStartsTheLauncherHidden) {
   site.site.WriteFile("主程序\\sub\\b.dat", "newb");
   site.install.WriteFile("a.dll", "old");
   ASSERT_TRUE(updater.Start(site.install.Path(), "update.exe", "1.34"));
+  // Done: the window stays a moment saying so, and that the launcher starts again.
+  HWND done = nullptr;
+  EXPECT_TRUE(WaitFor([&] { return (done = FindWindowA(nullptr, "自动升级程序-更新完成,正在重新启动主程序")) != nullptr; }, 60000));
+  EXPECT_FALSE(Exists(site.install.File("quornix.exe.started")));
   DWORD code = 99;
   ASSERT_TRUE(updater.WaitForExit(60000, &code));
   EXPECT_EQ(code, 0u);

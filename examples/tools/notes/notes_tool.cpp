@@ -11,6 +11,9 @@ const char kClass[] = "QuornixNotesTool";
 constexpr UINT_PTR kSaveTimer = 1;
 // Typing saves once the user pauses this long.
 constexpr UINT kSaveDelayMs = 500;
+// Posted to itself when it opens: by then the host has skinned it (a skin refits the
+// frame to keep the client size), so docking once more gives it the host's height.
+constexpr UINT WM_DOCK = WM_APP + 1;
 HMODULE module = nullptr;
 // The text typed since the last save. Kept here, not only in the edit, so that it can
 // still be written when the module goes away after its window (or with the process).
@@ -86,6 +89,7 @@ LRESULT CALLBACK NotesProc(HWND window, UINT message, WPARAM wParam, LPARAM lPar
       tool::MoveBy(window, tool::TakeHostMove(lParam));
       return 0;
     case WM_HOSTSIZED:
+    case WM_DOCK:
       if (notes) Dock(window, notes->host);
       return 0;
     case WM_COMMAND:
@@ -127,6 +131,7 @@ extern "C" __declspec(dllexport) HWND __cdecl fnPlug(int slot, HWND host) {
   SendMessageA(notes->edit, WM_SETFONT, reinterpret_cast<WPARAM>(GetStockObject(DEFAULT_GUI_FONT)), FALSE);
   Load(notes->edit);
   Dock(window, host);
+  PostMessageA(window, WM_DOCK, 0, 0);
   ShowWindow(window, SW_SHOWNOACTIVATE);
   return window;
 }
