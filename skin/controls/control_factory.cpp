@@ -2,6 +2,11 @@
 
 #include <map>
 
+#include "skin/controls/rebar_skin.h"
+#include "skin/controls/tab_skin.h"
+#include "skin/controls/trackbar_skin.h"
+#include "skin/file/object_types.h"
+
 namespace skin {
 
 namespace {
@@ -14,7 +19,11 @@ ControlSkinner* Make(const ControlKind& kind) {
 // One row per kind that has a skinner: the kind and its factory, e.g.
 // {kPushButtonType, &Make<PushButtonSkin>}.
 std::map<int, ControlFactory>& Factories() {
-  static std::map<int, ControlFactory> factories = {};
+  static std::map<int, ControlFactory> factories = {
+      {skinfile::kTabControlType, &MakeTabSkin},
+      {skinfile::kTrackbarType, &MakeTrackbarSkin},
+      {skinfile::kRebarType, &MakeRebarSkin},
+  };
   return factories;
 }
 

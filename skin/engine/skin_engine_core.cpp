@@ -9,6 +9,7 @@
 #include "skin/draw/gdi_draw.h"
 #include "skin/engine/skin_engine.h"
 #include "skin/engine/skin_engine_hooks.h"
+#include "skin/tooltip/tooltip_window.h"
 
 namespace skin {
 
@@ -18,6 +19,8 @@ namespace {
 int ApplySkin(std::unique_ptr<skinfile::Skin> skin) {
   EngineState& e = Engine();
   auto fonts = std::make_unique<SkinFonts>(*skin);
+  // The hint may be drawn from the old skin's object: it goes first.
+  if (skintip::TooltipWindow* tip = skintip::SharedTooltip()) tip->ForgetSkin();
   EngineLock lock;
   BOOL locked = LockWindowUpdate(GetDesktopWindow());
   std::unique_ptr<skinfile::Skin> old = std::move(e.current);
@@ -88,6 +91,10 @@ int StartSkinEngine(HINSTANCE instance, const char*, int, int) {
       e.initialised = true;
       LeaveCriticalSection(&e.hookLock);
     }
+    if (!skintip::StartSharedTooltip(e.instance)) {
+      skin::SetThreadError(SKINERR_CLASS_REGISTRATION);
+      return 0;
+    }
     int hooks = skin::InstallThreadHooks();
     if (hooks != 1) {
       skin::SetThreadError(hooks);
@@ -115,6 +122,7 @@ void StopSkinEngine() {
     }
     LeaveCriticalSection(&e.hookLock);
     e.defaultDialogObject[0] = 0;
+    skintip::StopSharedTooltip();
     skin::RemoveAllSkinners();
     {
       skin::EngineLock lock;

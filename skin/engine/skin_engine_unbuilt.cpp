@@ -1,4 +1,4 @@
-// Operations whose machinery (popup menus, scroll bars and the tooltip) this engine
+// Operations whose machinery (popup menus and scroll bars) this engine
 // does not have yet: each fails honestly with SKINERR_UNSUPPORTED, so hosts keep the
 // system look. Those that need a started engine say so first.
 #include "skin/core/engine_state.h"
@@ -17,9 +17,6 @@ int OpenPopupMenuWithObject(HMENU, const char*, UINT, int, int, HWND, const Menu
   return Unsupported();
 }
 int SetWindowMenuImages(HWND, const MenuImagePair*, int, HIMAGELIST, HIMAGELIST, HIMAGELIST) { return Unsupported(); }
-
-int ShowSkinTip(int, const char*, void*) { return Unsupported(); }
-int HideSkinTip() { return Unsupported(); }
 
 int SkinReserved1() { return Unsupported(); }
 int SkinReserved2() { return Unsupported(); }

@@ -32,7 +32,6 @@ TEST(SkinEngineApi, UnbuiltOperationsFailWithUnsupported) {
       {[=] { return DisableSkinScrollbars(w); }, true},
       {[] { return OpenPopupMenu(nullptr, 0, 0, 0, nullptr); }, true},
       {[=] { return SetWindowMenuImages(w, nullptr, 0, nullptr, nullptr, nullptr); }, false},
-      {[] { return ShowSkinTip(0, "tip", nullptr); }, false},
       {[] { return SkinReserved1(); }, false},
       {[] { return SkinReserved2(); }, false},
   };
