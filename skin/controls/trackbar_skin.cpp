@@ -1,6 +1,6 @@
 // Trackbar (kind 13): the control keeps its position and tracking; the skinner paints
 // background, channel and thumb from the skin where the control says they are. Tick
-// marks are switched off while skinned and come back with the control's own style.
+// marks are switched off while skinned and come back when the skinner lets go.
 // A vertical trackbar's background and channel are drawn on their side and turned.
 #include <windows.h>
 #include <commctrl.h>
@@ -56,7 +56,9 @@ void TrackbarSkin::Detach() {
   styleSaved_ = false;
   ControlSkinner::Detach();
   if (restore) {
-    SetWindowLongA(window, GWL_STYLE, savedStyle_);
+    // Only the tick bit goes back: the window became visible (or was disabled) since.
+    LONG now = GetWindowLongA(window, GWL_STYLE);
+    SetWindowLongA(window, GWL_STYLE, (now & ~TBS_NOTICKS) | (savedStyle_ & TBS_NOTICKS));
     InvalidateRect(window, nullptr, TRUE);
   }
 }
