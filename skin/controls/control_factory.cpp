@@ -6,8 +6,11 @@
 #include "skin/controls/group_box_skin.h"
 #include "skin/controls/progress_skin.h"
 #include "skin/controls/push_button_skin.h"
+#include "skin/controls/rebar_skin.h"
 #include "skin/controls/scrollbar_skin.h"
 #include "skin/controls/static_skin.h"
+#include "skin/controls/tab_skin.h"
+#include "skin/controls/trackbar_skin.h"
 #include "skin/file/object_types.h"
 
 namespace skin {
@@ -30,6 +33,9 @@ std::map<int, ControlFactory>& Factories() {
       {skinfile::kStaticType, &Make<StaticSkin>},
       {skinfile::kProgressBarType, &Make<ProgressSkin>},
       {skinfile::kScrollBarType, &Make<ScrollBarSkin>},
+      {skinfile::kTabControlType, &MakeTabSkin},
+      {skinfile::kTrackbarType, &MakeTrackbarSkin},
+      {skinfile::kRebarType, &MakeRebarSkin},
   };
   return factories;
 }

@@ -12,6 +12,7 @@ using namespace skinfile;  // the object types
 
 constexpr uint32_t kOwnerDrawButton = 0xB;
 constexpr uint32_t kSimpleStatic = 0xB, kOwnerDrawStatic = 0xD;
+constexpr uint32_t kOwnerDrawTab = 0x2000;
 
 // One row per kind. The kinds without a skinner of their own keep the system look.
 const ControlKind kKinds[] = {
@@ -27,7 +28,7 @@ const ControlKind kKinds[] = {
     {"msctls_trackbar32", kTrackbarType, kTrackbarType, false, {0, 0}},
     {"Static", kStaticType, kStaticType, true, {kSimpleStatic, kOwnerDrawStatic}},
     {"msctls_statusbar32", kStatusBarType, kStatusBarType, true, {0, 0}},
-    {"SysTabControl32", kTabControlType, kTabControlType, true, {0, 0}},
+    {"SysTabControl32", kTabControlType, kTabControlType, true, {kOwnerDrawTab, 0}},
     {"ToolbarWindow32", kToolbarType, kToolbarType, true, {0, 0}},
     {"AfxControlBar", kControlBarType, kControlBarType, true, {0, 0}},
     {"SysIPAddress32", kIpAddressType, kIpAddressType, true, {0, 0}},

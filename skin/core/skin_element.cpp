@@ -3,18 +3,23 @@
 namespace skin {
 
 namespace {
-// The element the shared tooltip currently speaks for.
-const SkinElement* tipOwner = nullptr;
+// The shared hint window, plugged in by the engine while it runs.
+TipHost* tipHost = nullptr;
 }  // namespace
 
-// The shared tooltip window is not part of this engine yet: elements keep their texts
-// and who owns the tip, so that the window only has to be plugged in here.
+void SetTipHost(TipHost* host) { tipHost = host; }
+TipHost* CurrentTipHost() { return tipHost; }
+
 void SkinElement::HideTip() {
-  if (tipOwner == this) tipOwner = nullptr;
+  if (tipHost) tipHost->HideFor(this);
 }
 
 void SkinElement::ShowTip() {
-  if (!tip_.empty()) tipOwner = this;
+  if (tipHost && !tip_.empty()) tipHost->ShowFor(this, TipStyleObject(), tip_);
+}
+
+SkinElement::~SkinElement() {
+  if (tipHost) tipHost->Forget(this);
 }
 
 }  // namespace skin

@@ -113,8 +113,26 @@ void Skinner::OnNcDestroy() {
   RemovePropA(window, kObjectProperty);
 }
 
+// A window with a hint shows it while the mouse is over it, whatever its skinner does
+// with the mouse.
+void Skinner::TrackTipHover(UINT message) {
+  if (message == WM_MOUSEMOVE && !tip_.empty() && !tipHover_) {
+    TRACKMOUSEEVENT track = {sizeof track, TME_LEAVE, window_, HOVER_DEFAULT};
+    if (TrackMouseEvent(&track)) {
+      tipHover_ = true;
+      ShowTip();
+    }
+  } else if (message == WM_MOUSELEAVE && tipHover_) {
+    tipHover_ = false;
+    HideTip();
+  }
+}
+
 LRESULT Skinner::Dispatch(UINT message, WPARAM wParam, LPARAM lParam) {
-  if (!passThrough_) return HandleMessage(message, wParam, lParam);
+  if (!passThrough_) {
+    TrackTipHover(message);
+    return HandleMessage(message, wParam, lParam);
+  }
   LRESULT result = CallSaved(message, wParam, lParam);
   if (message == WM_NCDESTROY) {
     RemovePropA(window_, kObjectProperty);

@@ -67,11 +67,13 @@ class Skinner : public SkinElement {
  private:
   static LRESULT CALLBACK SharedProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
   LRESULT Dispatch(UINT message, WPARAM wParam, LPARAM lParam);
+  void TrackTipHover(UINT message);
 
   SkinRef skin_;
   int depth_ = 0;
   bool passThrough_ = false;
   bool deletePending_ = false;
+  bool tipHover_ = false;  // the mouse is over a window whose hint is up or coming
 };
 
 }  // namespace skin

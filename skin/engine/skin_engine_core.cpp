@@ -11,6 +11,7 @@
 #include "skin/engine/skin_engine_hooks.h"
 #include "skin/engine/skin_engine_scrollbars.h"
 #include "skin/menu/popup_menu.h"
+#include "skin/tooltip/tooltip_window.h"
 
 namespace skin {
 
@@ -20,6 +21,8 @@ namespace {
 int ApplySkin(std::unique_ptr<skinfile::Skin> skin) {
   EngineState& e = Engine();
   auto fonts = std::make_unique<SkinFonts>(*skin);
+  // The hint may be drawn from the old skin's object: it goes first.
+  if (skintip::TooltipWindow* tip = skintip::SharedTooltip()) tip->ForgetSkin();
   EngineLock lock;
   BOOL locked = LockWindowUpdate(GetDesktopWindow());
   std::unique_ptr<skinfile::Skin> old = std::move(e.current);
@@ -124,6 +127,10 @@ int StartSkinEngine(HINSTANCE instance, const char*, int, int) {
       skin::SetThreadError(SKINERR_CLASS_REGISTRATION);
       return 0;
     }
+    if (!skintip::StartSharedTooltip(e.instance)) {
+      skin::SetThreadError(SKINERR_CLASS_REGISTRATION);
+      return 0;
+    }
     int hooks = skin::InstallThreadHooks();
     if (hooks != 1) {
       skin::SetThreadError(hooks);
@@ -151,6 +158,7 @@ void StopSkinEngine() {
     }
     LeaveCriticalSection(&e.hookLock);
     e.defaultDialogObject[0] = 0;
+    skintip::StopSharedTooltip();
     skin::RemoveAllSkinners();
     skin::StopScrollBars();
     {

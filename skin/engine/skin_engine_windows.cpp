@@ -167,7 +167,7 @@ int RedrawFrameArea(HWND window, const char* name) {
 
 int SetWindowTip(HWND window, const char* text) {
   return Guarded(0, [&] {
-    SkinWindow* skinner = RegisteredSkinner(window);
+    skin::Skinner* skinner = FindSkinner(window);
     if (!skinner) return 0;
     skinner->SetTipText(text ? text : "");
     return 1;

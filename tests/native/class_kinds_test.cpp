@@ -53,6 +53,7 @@ TEST(ClassKinds, RefusedStyles) {
       {4, 0x0, false},  {4, 0x1, false},  {4, 0xB, true},   {4, 0x5000000B, true},  // owner-draw buttons
       {14, 0x0, false}, {14, 0x1, false}, {14, 0xB, true},  {14, 0xD, true},       // simple, owner-draw
       {14, 0xF, true},  {14, 0xE, false}, {14, 0x3, false}, {10, 0xFFFF, false},
+      {16, 0x2000, true}, {16, 0x52002000, true}, {16, 0x1000, false}, {16, 0x282, false},  // owner-draw tabs
   };
   for (const Case& c : cases) EXPECT_EQ(RefusesStyle(*FindControlKind(c.kind), c.style), c.refused) << c.kind << " " << c.style;
 }

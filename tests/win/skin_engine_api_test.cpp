@@ -28,7 +28,6 @@ TEST(SkinEngineApi, UnbuiltOperationsFailWithUnsupported) {
     std::function<int()> call;
     bool needsStart;
   } cases[] = {
-      {[] { return ShowSkinTip(0, "tip", nullptr); }, false},
       {[] { return SkinReserved1(); }, false},
       {[] { return SkinReserved2(); }, false},
   };

@@ -243,6 +243,18 @@ json DumpObject(const SkinObject& o) {
       styles.push_back(ValueToJson(kTextStyleValue, o.values().data() + MenuItemTextOffset(o, i), sizeof(TextStyle)));
     out["item_text"] = styles;
   }
+  if (o.Type() == kTooltipType) {
+    json pieces = json::array();
+    for (int i = 0; i < kPartCount; ++i)
+      pieces.push_back(ValueToJson(kImagePieceValue, o.values().data() + FramePieceOffset(o, true, i), sizeof(ImagePiece)));
+    int32_t end = static_cast<int32_t>(o.values().size());
+    out["tooltip"] = {{"pieces", pieces},
+                      {"color", o.Get<uint32_t>(FrameColorOffset(o, true))},
+                      {"show_delay", o.Get<int32_t>(end - 12)},
+                      {"hide_delay", o.Get<int32_t>(end - 8)},
+                      {"placement", o.Get<int32_t>(end - 4)},
+                      {"style_text", Cp936ToUtf8(o.styleText)}};
+  }
   if (o.Type() == kShapedWindowType) {
     ShapedFields f = ReadShaped(o);
     out["shape"] = {{"piece", ValueToJson(kImagePieceValue, o.values().data() + f.pieceOffset, sizeof(ImagePiece))},
@@ -329,7 +341,20 @@ std::unique_ptr<SkinObject> BuildObject(const json& j, const SystemColors& color
     Take(shape, "show_in_taskbar", f.showInTaskbar);
     WriteShaped(*o, f);
   }
-  if (j.contains("style_text")) o->styleText = j["style_text"].get<std::string>();
+  if (j.contains("tooltip") && o->Type() == kTooltipType) {
+    // The hint window's frame pieces (the active set), fill colour, delays and style text.
+    const json& tip = j["tooltip"];
+    for (int i = 0; i < kPartCount && tip.contains("pieces") && i < static_cast<int>(tip["pieces"].size()); ++i)
+      JsonToValue(tip["pieces"][i], kImagePieceValue, o->values().data() + FramePieceOffset(*o, true, i),
+                  sizeof(ImagePiece));
+    if (tip.contains("color")) o->Put(FrameColorOffset(*o, true), tip["color"].get<uint32_t>());
+    int32_t end = static_cast<int32_t>(o->values().size());
+    if (tip.contains("show_delay")) o->Put(end - 12, tip["show_delay"].get<int32_t>());
+    if (tip.contains("hide_delay")) o->Put(end - 8, tip["hide_delay"].get<int32_t>());
+    if (tip.contains("placement")) o->Put(end - 4, tip["placement"].get<int32_t>());
+    if (tip.contains("style_text")) o->styleText = Utf8ToCp936(tip["style_text"].get<std::string>());
+  }
+  if (j.contains("style_text")) o->styleText = Utf8ToCp936(j["style_text"].get<std::string>());
   for (const json& c : j.value("custom", json::array())) {
     CustomProperty p;
     p.valueType = c.value("type", 0);

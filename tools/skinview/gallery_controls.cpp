@@ -78,7 +78,9 @@ const Control kControls[] = {
     {2, 0, 20, 228, 200, WC_LISTVIEWA, "", LVS_REPORT | LVS_SHOWSELALWAYS | WS_BORDER | kTab, 1071},
     {2, 0, 252, 228, 228, WC_TREEVIEWA, "",
      TVS_HASLINES | TVS_LINESATROOT | TVS_HASBUTTONS | TVS_SHOWSELALWAYS | WS_BORDER | kTab, 1072},
-    {3, 0, 20, 228, 80, WC_TABCONTROLA, "", kTab, 1080},
+    {3, 0, 20, 228, 42, WC_TABCONTROLA, "", TCS_FIXEDWIDTH | kTab, 1080},
+    {3, 0, 64, 160, 42, WC_TABCONTROLA, "", TCS_BOTTOM | TCS_FIXEDWIDTH | kTab, 1087},
+    {3, 164, 64, 64, 42, WC_TABCONTROLA, "", TCS_FIXEDWIDTH | WS_DISABLED, 1088},
     {3, 0, 132, 180, 30, TRACKBAR_CLASSA, "", TBS_AUTOTICKS | kTab, 1081},
     {3, 194, 112, 34, 90, TRACKBAR_CLASSA, "", TBS_VERT | TBS_AUTOTICKS | kTab, 1082},
     {3, 0, 232, 180, 17, "ScrollBar", "", SBS_HORZ, 1083},
@@ -90,6 +92,17 @@ const Control kControls[] = {
     {3, 0, 438, 150, 22, WC_IPADDRESSA, "", kTab, 1092},
     {3, 0, 466, 150, 22, DATETIMEPICK_CLASSA, "", DTS_SHORTDATEFORMAT | kTab, 1093},
 };
+
+void FillTabs(HWND tabs, std::initializer_list<const char*> texts, int selected) {
+  int i = 0;
+  for (const char* text : texts) {
+    TCITEMA tab = {};
+    tab.mask = TCIF_TEXT;
+    tab.pszText = const_cast<char*>(text);
+    SendMessageA(tabs, TCM_INSERTITEMA, i++, reinterpret_cast<LPARAM>(&tab));
+  }
+  SendMessageA(tabs, TCM_SETCURSEL, selected, 0);
+}
 
 HWND Create(HWND parent, const char* className, const char* text, DWORD style, RECT r, int id) {
   HWND control = CreateWindowExA(0, className, text, WS_CHILD | WS_VISIBLE | style, r.left, r.top,
@@ -131,13 +144,20 @@ void FillControls(HWND window) {
   SendMessageA(item(1070), LB_SETCURSEL, 2, 0);
   FillListView(item(1071));
   FillTreeView(item(1072));
-  const char* tabs[] = {"常规", "外观", "高级"};
-  for (int i = 0; i < 3; ++i) {
-    TCITEMA tab = {};
-    tab.mask = TCIF_TEXT;
-    tab.pszText = const_cast<char*>(tabs[i]);
-    SendMessageA(item(1080), TCM_INSERTITEMA, i, reinterpret_cast<LPARAM>(&tab));
-  }
+  FillTabs(item(1080), {"常规", "外观", "高级", "很长的选项卡名字"}, 0);
+  FillTabs(item(1087), {"常规", "外观", "高级"}, 1);
+  FillTabs(item(1088), {"禁用"}, 0);
+  for (int id : {1087, 1088}) SendMessageA(item(id), TCM_SETITEMSIZE, 0, MAKELPARAM(50, 20));
+  // Fixed narrow tabs: the last one's icon sits at its left edge, its text ends in "...".
+  SendMessageA(item(1080), TCM_SETITEMSIZE, 0, MAKELPARAM(54, 20));
+  HIMAGELIST icons = ImageList_Create(16, 16, ILC_COLOR32 | ILC_MASK, 1, 1);
+  ImageList_AddIcon(icons, LoadIcon(nullptr, IDI_INFORMATION));
+  SendMessageA(item(1080), TCM_SETIMAGELIST, 0, reinterpret_cast<LPARAM>(icons));
+  TCITEMA withIcon = {};
+  withIcon.mask = TCIF_IMAGE;
+  withIcon.iImage = 0;
+  SendMessageA(item(1080), TCM_SETITEMA, 3, reinterpret_cast<LPARAM>(&withIcon));
+  SendMessageA(item(1080), TCM_HIGHLIGHTITEM, 1, MAKELPARAM(TRUE, 0));
   for (int id : {1081, 1082}) {
     SendMessageA(item(id), TBM_SETRANGE, FALSE, MAKELPARAM(0, 10));
     SendMessageA(item(id), TBM_SETPOS, TRUE, 4);

@@ -120,8 +120,12 @@ void CALLBACK MenuShotTick(HWND, UINT, UINT_PTR timer, DWORD) {
   }
 }
 
+const char kTipText[] =
+    "<b>皮肤的提示窗口</b><br>提示文字可以有<span class=key>强调</span>、"
+    "<font color=#b03020>颜色</font>和<a href=\"#\">链接</a>。";
+
 void ShowTip(HWND window) {
-  if (ShowSkinTip(0, "这是皮肤的提示窗口。", nullptr)) return;
+  if (ShowSkinTip(0, kTipText, nullptr)) return;
   char text[64];
   std::snprintf(text, sizeof text, "提示窗口不可用 (错误 %d)", GetSkinError());
   SetStatus(window, 1, text);
@@ -141,7 +145,16 @@ void OnCommand(HWND window, int id) {
   }
 }
 
+// The shot shows a hint where it has room to show whole: under the tree view's last item.
+void ShowShotTip(HWND window) {
+  RECT r;
+  GetWindowRect(GetDlgItem(window, 1072), &r);
+  SetCursorPos(r.left + 24, r.top + 150);
+  ShowTip(window);
+}
+
 void OnTakeShot(HWND window, Gallery& gallery) {
+  ShowShotTip(window);
   RedrawWindow(window, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_FRAME | RDW_ALLCHILDREN | RDW_UPDATENOW);
   if (gallery.options.openMenu) {
     menuShot = MenuShot{};

@@ -39,6 +39,15 @@ bool SaveWindowShot(HWND window, const std::string& path) {
                   BitBlt(memory, 0, 0, width, height, screen, 0, 0, SRCCOPY);
   ReleaseDC(window, screen);
   if (!captured) captured = PrintWindow(window, memory, 0);
+  // The engine's hint window shown over this one is part of what the user sees.
+  HWND tip = FindWindowA("VeltranixTooltip32", nullptr);
+  RECT t;
+  if (captured && tip && IsWindowVisible(tip) && GetWindowRect(tip, &t)) {
+    RedrawWindow(tip, nullptr, nullptr, RDW_INVALIDATE | RDW_FRAME | RDW_UPDATENOW);
+    HDC tipDc = GetWindowDC(tip);
+    BitBlt(memory, t.left - r.left, t.top - r.top, t.right - t.left, t.bottom - t.top, tipDc, 0, 0, SRCCOPY);
+    ReleaseDC(tip, tipDc);
+  }
   GdiFlush();
   bool saved = false;
   if (captured) {
