@@ -2,6 +2,9 @@
 
 #include <map>
 
+#include "skin/controls/content_skins.h"
+#include "skin/file/object_types.h"
+
 namespace skin {
 
 namespace {
@@ -14,7 +17,16 @@ ControlSkinner* Make(const ControlKind& kind) {
 // One row per kind that has a skinner: the kind and its factory, e.g.
 // {kPushButtonType, &Make<PushButtonSkin>}.
 std::map<int, ControlFactory>& Factories() {
-  static std::map<int, ControlFactory> factories = {};
+  static std::map<int, ControlFactory> factories = {
+      {skinfile::kEditType, &MakeEditSkin},
+      {skinfile::kRichEditType, &MakeEditSkin},
+      {skinfile::kListBoxType, &MakeListBoxSkin},
+      {skinfile::kIpAddressType, &MakeIpAddressSkin},
+      {skinfile::kListViewType, &MakeListViewSkin},
+      {skinfile::kTreeViewType, &MakeTreeViewSkin},
+      {skinfile::kHeaderType, &MakeHeaderSkin},
+      {skinfile::kComboBoxType, &MakeComboBoxSkin},
+  };
   return factories;
 }
 

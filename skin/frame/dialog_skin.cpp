@@ -83,7 +83,9 @@ LRESULT DialogSkin::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
         return OnPaintChildBackground(reinterpret_cast<HDC>(wParam), reinterpret_cast<HWND>(lParam));
       case WM_CTLCOLORDLG: return reinterpret_cast<LRESULT>(GetStockObject(NULL_BRUSH));
       case WM_NCDESTROY:
-      case WM_CTLCOLOREDIT: return SkinWindow::HandleMessage(message, wParam, lParam);
+      case WM_CTLCOLOREDIT:
+      case WM_CTLCOLORLISTBOX:
+      case WM_CTLCOLORSTATIC: return SkinWindow::HandleMessage(message, wParam, lParam);
       default: return CallSaved(message, wParam, lParam);
     }
   }
