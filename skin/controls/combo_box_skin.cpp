@@ -2,6 +2,7 @@
 // button from the skin, the button hovered and pressed with the mouse. The drop-down
 // list is skinned as a list box; the edit of a drop-down combo asks the combo for its
 // colours. Simple combos keep the system look (refused at attach).
+#include <windows.h>
 #include <commctrl.h>
 
 #include <string>
@@ -27,6 +28,13 @@ using skincontent::FieldFill;
 
 // The control prefix's nine-part image (the combo's border) follows its font.
 constexpr int32_t kBorderOffset = skinfile::kControlFontOffset + sizeof(skinfile::FontValue);
+
+COMBOBOXINFO ComboInfo(HWND combo) {
+  COMBOBOXINFO info = {};
+  info.cbSize = sizeof info;
+  if (!GetComboBoxInfo(combo, &info)) info = {};
+  return info;
+}
 
 RECT ToRect(const skincontent::PixelRect& r) { return {r.left, r.top, r.right, r.bottom}; }
 
@@ -146,8 +154,8 @@ class ComboBoxSkin : public ControlSkinner {
 
   // The drop-down list is not found by the hooks (it is no child): skin it here.
   void SkinDropList() {
-    COMBOBOXINFO info = {sizeof info};
-    if (!GetComboBoxInfo(window_, &info) || !info.hwndList || FindSkinner(info.hwndList)) return;
+    COMBOBOXINFO info = ComboInfo(window_);
+    if (!info.hwndList || FindSkinner(info.hwndList)) return;
     const ControlKind* kind = FindControlKind(skinfile::kListBoxType);
     const skinfile::SkinObject* listObject = Skin().FindObjectByType(skinfile::kListBoxType);
     if (!kind || !listObject) return;
@@ -173,8 +181,8 @@ class ComboBoxSkin : public ControlSkinner {
     if (!canvas.Ready()) return;
     Paint(canvas.Dc());
     // The edit of a drop-down combo paints itself.
-    COMBOBOXINFO info = {sizeof info};
-    if (GetComboBoxInfo(window_, &info) && info.hwndItem && info.hwndItem != window_ && IsWindowVisible(info.hwndItem)) {
+    COMBOBOXINFO info = ComboInfo(window_);
+    if (info.hwndItem && info.hwndItem != window_ && IsWindowVisible(info.hwndItem)) {
       RECT edit;
       GetWindowRect(info.hwndItem, &edit);
       MapWindowPoints(nullptr, window_, reinterpret_cast<POINT*>(&edit), 2);

@@ -1,6 +1,7 @@
 // Edits and rich edits: their own painting, with the skin's border, scroll bars and
 // colours. A plain edit asks its parent for colours (WM_CTLCOLOREDIT, and
 // WM_CTLCOLORSTATIC while read-only or disabled); a rich edit is told its back colour.
+#include <windows.h>
 #include <richedit.h>
 
 #include "skin/controls/content_skins.h"

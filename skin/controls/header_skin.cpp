@@ -1,6 +1,7 @@
 // Column headers (a list view's among them): BACKGROUND over the whole control, ITEM
 // under every item, the item texts in TEXTEFFECT inside BACKGROUND's side margins,
 // sort arrows where an item shows one, and the hot and pressed items marked.
+#include <windows.h>
 #include <commctrl.h>
 
 #include "skin/controls/content_geometry.h"

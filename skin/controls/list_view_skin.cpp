@@ -1,6 +1,7 @@
 // List views: their own painting in the skin's back and text colours (no background
 // image), the skin's border and scroll bars. Vertical scrolling redraws the whole
 // control once when the position really moved.
+#include <windows.h>
 #include <commctrl.h>
 
 #include "skin/controls/content_skins.h"
@@ -55,7 +56,9 @@ class ListViewSkin : public ScrollingSkin {
  private:
   LRESULT OnHScroll(WPARAM wParam, LPARAM lParam) {
     if (!HasObject()) return CallSaved(WM_HSCROLL, wParam, lParam);
-    SCROLLINFO info = {sizeof info, SIF_POS | SIF_RANGE};
+    SCROLLINFO info = {};
+    info.cbSize = sizeof info;
+    info.fMask = SIF_POS | SIF_RANGE;
     GetScrollInfo(window_, SB_HORZ, &info);
     // A line left at the left end would only shake the content.
     if (LOWORD(wParam) == SB_LINELEFT && info.nPos <= info.nMin) return 0;

@@ -26,7 +26,9 @@ bool ReadProperty(const skinfile::SkinObject* object, const char* name, T* out) 
 }  // namespace
 
 int ScrollPosition(HWND window, int bar) {
-  SCROLLINFO info = {sizeof info, SIF_POS};
+  SCROLLINFO info = {};
+  info.cbSize = sizeof info;
+  info.fMask = SIF_POS;
   return GetScrollInfo(window, bar, &info) ? info.nPos : 0;
 }
 

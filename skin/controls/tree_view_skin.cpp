@@ -2,7 +2,10 @@
 // the tree has the focus (or always, with TVS_SHOWSELALWAYS), in the skin's active or
 // inactive item look. Without the focus and without that style the tree shows its
 // selection as it draws it itself.
+#include <windows.h>
 #include <commctrl.h>
+
+#include <cstring>
 
 #include "skin/controls/content_skins.h"
 #include "skin/controls/scrolling_skin.h"
@@ -75,7 +78,7 @@ class TreeViewSkin : public ScrollingSkin {
                                                static_cast<uint32_t>(GetWindowLongA(window_, GWL_STYLE)));
     if (look == skincontent::SelectionLook::kControl) return;
     RECT r = {};
-    *reinterpret_cast<HTREEITEM*>(&r) = selected;
+    std::memcpy(&r, &selected, sizeof selected);  // the item goes in, its rectangle comes out
     if (!CallSaved(TVM_GETITEMRECT, TRUE, reinterpret_cast<LPARAM>(&r))) return;
     bool active = look == skincontent::SelectionLook::kActive;
     const skinfile::SkinObject* o = object();

@@ -73,8 +73,10 @@ const Control kControls[] = {
     {1, 0, 258, 228, 84, "ComboBox", "", CBS_SIMPLE | WS_VSCROLL | kTab, 1062},
     {1, 0, 370, 228, 110, "ListBox", "", LBS_NOTIFY | WS_VSCROLL | WS_BORDER | LBS_NOINTEGRALHEIGHT | kTab, 1070},
     {2, 0, 20, 228, 200, WC_LISTVIEWA, "", LVS_REPORT | LVS_SHOWSELALWAYS | WS_BORDER | kTab, 1071},
-    {2, 0, 252, 228, 228, WC_TREEVIEWA, "",
+    {2, 0, 252, 228, 112, WC_TREEVIEWA, "",
      TVS_HASLINES | TVS_LINESATROOT | TVS_HASBUTTONS | TVS_SHOWSELALWAYS | WS_BORDER | kTab, 1072},
+    {2, 0, 368, 228, 112, WC_TREEVIEWA, "", TVS_HASLINES | TVS_LINESATROOT | TVS_HASBUTTONS | WS_BORDER | kTab,
+     kIdFocusedTree},
     {3, 0, 20, 228, 80, WC_TABCONTROLA, "", kTab, 1080},
     {3, 0, 132, 180, 30, TRACKBAR_CLASSA, "", TBS_AUTOTICKS | kTab, 1081},
     {3, 194, 112, 34, 90, TRACKBAR_CLASSA, "", TBS_VERT | TBS_AUTOTICKS | kTab, 1082},
@@ -127,6 +129,11 @@ void FillControls(HWND window) {
   SendMessageA(item(1070), LB_SETCURSEL, 2, 0);
   FillListView(item(1071));
   FillTreeView(item(1072));
+  FillTreeView(item(kIdFocusedTree));
+  for (int id : {1072, static_cast<int>(kIdFocusedTree)}) {
+    HTREEITEM first = TreeView_GetChild(item(id), TreeView_GetRoot(item(id)));
+    TreeView_SelectItem(item(id), id == 1072 ? first : TreeView_GetNextSibling(item(id), first));
+  }
   const char* tabs[] = {"常规", "外观", "高级"};
   for (int i = 0; i < 3; ++i) {
     TCITEMA tab = {};
@@ -222,6 +229,12 @@ void StepProgressBars(HWND window) {
     if (SendMessageA(bar, PBM_GETPOS, 0, 0) >= 100) SendMessageA(bar, PBM_SETPOS, 0, 0);
     else SendMessageA(bar, PBM_STEPIT, 0, 0);
   }
+}
+
+void PrepareShot(HWND window) {
+  // One tree with the focus, the other showing its selection without it; one list open.
+  SetFocus(GetDlgItem(window, kIdFocusedTree));
+  SendMessageA(GetDlgItem(window, 1061), CB_SHOWDROPDOWN, TRUE, 0);
 }
 
 }  // namespace skinview

@@ -12,6 +12,8 @@ SIZE GalleryClientSize();
 
 // Creates every control in `window`, each with the GUI font.
 void CreateGalleryControls(HWND window);
+// Gives the picture its focused tree and an open drop-down list.
+void PrepareShot(HWND window);
 
 // Moves the progress bars one step (wrapping at the end).
 void StepProgressBars(HWND window);

@@ -10,6 +10,7 @@ enum GalleryId : int {
   kIdProgressSmooth = 1042,
   kIdPopupMenuButton = 1090,
   kIdTipButton = 1091,
+  kIdFocusedTree = 1073,
   kIdStatusBar = 1100,
   kIdRebar = 1110,
   kIdOpenSkin = 2001,

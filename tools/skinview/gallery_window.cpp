@@ -90,6 +90,7 @@ void OnCommand(HWND window, int id) {
 }
 
 void OnTakeShot(HWND window, Gallery& gallery) {
+  PrepareShot(window);
   RedrawWindow(window, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_FRAME | RDW_ALLCHILDREN | RDW_UPDATENOW);
   gallery.exitCode = SaveWindowShot(window, gallery.options.shotPath) ? 0 : 1;
   DestroyWindow(window);
