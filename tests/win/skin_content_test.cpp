@@ -542,6 +542,18 @@ TEST_F(SkinContent, ComboStatesHoverPressedDisabledAndNoTextWithoutSelection) {
   EXPECT_GT(textPixels(kComboText), 0);
   EXPECT_EQ(ScreenPixel(combo, 1, 1), kBorderRed);
 
+  // Open, the list shows its items over the list box's background.
+  SendMessageA(combo, CB_SHOWDROPDOWN, TRUE, 0);
+  testing_support::PumpMessages();
+  EXPECT_TRUE(SendMessageA(combo, CB_GETDROPPEDSTATE, 0, 0));
+  RECT listClient;
+  GetClientRect(info.hwndList, &listClient);
+  Repaint(info.hwndList);
+  COLORREF empty = ScreenPixel(info.hwndList, listClient.right - 4, 2);  // right of the first item's text
+  EXPECT_TRUE(GetRValue(empty) == 0 && GetBValue(empty) == 60) << std::hex << empty;  // a background row
+  SendMessageA(combo, CB_SHOWDROPDOWN, FALSE, 0);
+  testing_support::PumpMessages();
+
   // Hover over the button column, then press (the list opens), then release.
   SendMessageA(combo, WM_MOUSEMOVE, 0, MAKELPARAM(buttonX, midY));
   settle();

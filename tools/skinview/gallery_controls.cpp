@@ -234,7 +234,12 @@ void StepProgressBars(HWND window) {
 void PrepareShot(HWND window) {
   // One tree with the focus, the other showing its selection without it; one list open.
   SetFocus(GetDlgItem(window, kIdFocusedTree));
-  SendMessageA(GetDlgItem(window, 1061), CB_SHOWDROPDOWN, TRUE, 0);
+  HWND combo = GetDlgItem(window, 1061);
+  SendMessageA(combo, CB_SHOWDROPDOWN, TRUE, 0);
+  COMBOBOXINFO info = {};
+  info.cbSize = sizeof info;
+  if (GetComboBoxInfo(combo, &info) && info.hwndList)
+    RedrawWindow(info.hwndList, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_FRAME | RDW_UPDATENOW);
 }
 
 }  // namespace skinview
