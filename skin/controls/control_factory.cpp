@@ -3,6 +3,7 @@
 #include <map>
 
 #include "skin/controls/check_box_skin.h"
+#include "skin/controls/content_skins.h"
 #include "skin/controls/group_box_skin.h"
 #include "skin/controls/progress_skin.h"
 #include "skin/controls/push_button_skin.h"
@@ -36,6 +37,14 @@ std::map<int, ControlFactory>& Factories() {
       {skinfile::kTabControlType, &MakeTabSkin},
       {skinfile::kTrackbarType, &MakeTrackbarSkin},
       {skinfile::kRebarType, &MakeRebarSkin},
+      {skinfile::kEditType, &MakeEditSkin},
+      {skinfile::kRichEditType, &MakeEditSkin},
+      {skinfile::kListBoxType, &MakeListBoxSkin},
+      {skinfile::kIpAddressType, &MakeIpAddressSkin},
+      {skinfile::kListViewType, &MakeListViewSkin},
+      {skinfile::kTreeViewType, &MakeTreeViewSkin},
+      {skinfile::kHeaderType, &MakeHeaderSkin},
+      {skinfile::kComboBoxType, &MakeComboBoxSkin},
   };
   return factories;
 }

@@ -90,7 +90,9 @@ LRESULT DialogSkin::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
       case WM_CTLCOLORSTATIC:
       case WM_CTLCOLORBTN: return OnControlColor(message, wParam, lParam);
       case WM_NCDESTROY:
-      case WM_CTLCOLOREDIT: return SkinWindow::HandleMessage(message, wParam, lParam);
+      case WM_CTLCOLOREDIT:
+      case WM_CTLCOLORLISTBOX:
+      case WM_CTLCOLORSTATIC: return SkinWindow::HandleMessage(message, wParam, lParam);
       default: return CallSaved(message, wParam, lParam);
     }
   }

@@ -4,6 +4,7 @@
 #include <cstring>
 #include <string>
 
+#include "skin/controls/content_colors.h"
 #include "skin/controls/control_factory.h"
 #include "skin/core/class_kinds.h"
 #include "skin/core/window_registry.h"
@@ -350,6 +351,13 @@ LRESULT SkinWindow::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
         RepaintFrame();
       }
       return result;
+    }
+    case WM_CTLCOLOREDIT:
+    case WM_CTLCOLORLISTBOX:
+    case WM_CTLCOLORSTATIC: {
+      LRESULT brush;
+      if (AnswerContentColour(message, wParam, lParam, &brush)) return brush;
+      return Skinner::HandleMessage(message, wParam, lParam);
     }
     default:
       return Skinner::HandleMessage(message, wParam, lParam);

@@ -76,9 +76,11 @@ const Control kControls[] = {
     {1, 0, 258, 228, 84, "ComboBox", "", CBS_SIMPLE | WS_VSCROLL | kTab, 1062},
     {1, 0, 370, 228, 110, "ListBox", "", LBS_NOTIFY | WS_VSCROLL | WS_BORDER | LBS_NOINTEGRALHEIGHT | kTab, 1070},
     {2, 0, 20, 228, 200, WC_LISTVIEWA, "", LVS_REPORT | LVS_SHOWSELALWAYS | WS_BORDER | kTab, 1071},
-    {2, 0, 252, 228, 228, WC_TREEVIEWA, "",
+    {2, 0, 252, 228, 112, WC_TREEVIEWA, "",
      TVS_HASLINES | TVS_LINESATROOT | TVS_HASBUTTONS | TVS_SHOWSELALWAYS | WS_BORDER | kTab, 1072},
-    {3, 0, 20, 228, 42, WC_TABCONTROLA, "", TCS_FIXEDWIDTH | kTab, 1080},
+    {2, 0, 368, 228, 112, WC_TREEVIEWA, "", TVS_HASLINES | TVS_LINESATROOT | TVS_HASBUTTONS | WS_BORDER | kTab,
+     kIdFocusedTree},
+        {3, 0, 20, 228, 42, WC_TABCONTROLA, "", TCS_FIXEDWIDTH | kTab, 1080},
     {3, 0, 64, 160, 42, WC_TABCONTROLA, "", TCS_BOTTOM | TCS_FIXEDWIDTH | kTab, 1087},
     {3, 164, 64, 64, 42, WC_TABCONTROLA, "", TCS_FIXEDWIDTH | WS_DISABLED, 1088},
     {3, 0, 132, 180, 30, TRACKBAR_CLASSA, "", TBS_AUTOTICKS | kTab, 1081},
@@ -144,6 +146,11 @@ void FillControls(HWND window) {
   SendMessageA(item(1070), LB_SETCURSEL, 2, 0);
   FillListView(item(1071));
   FillTreeView(item(1072));
+  FillTreeView(item(kIdFocusedTree));
+  for (int id : {1072, static_cast<int>(kIdFocusedTree)}) {
+    HTREEITEM first = TreeView_GetChild(item(id), TreeView_GetRoot(item(id)));
+    TreeView_SelectItem(item(id), id == 1072 ? first : TreeView_GetNextSibling(item(id), first));
+  }
   FillTabs(item(1080), {"常规", "外观", "高级", "很长的选项卡名字"}, 0);
   FillTabs(item(1087), {"常规", "外观", "高级"}, 1);
   FillTabs(item(1088), {"禁用"}, 0);
@@ -259,6 +266,17 @@ void StepProgressBars(HWND window) {
     if (SendMessageA(bar, PBM_GETPOS, 0, 0) >= 100) SendMessageA(bar, PBM_SETPOS, 0, 0);
     else SendMessageA(bar, PBM_STEPIT, 0, 0);
   }
+}
+
+void PrepareShot(HWND window) {
+  // One tree with the focus, the other showing its selection without it; one list open.
+  SetFocus(GetDlgItem(window, kIdFocusedTree));
+  HWND combo = GetDlgItem(window, 1061);
+  SendMessageA(combo, CB_SHOWDROPDOWN, TRUE, 0);
+  COMBOBOXINFO info = {};
+  info.cbSize = sizeof info;
+  if (GetComboBoxInfo(combo, &info) && info.hwndList)
+    RedrawWindow(info.hwndList, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_FRAME | RDW_UPDATENOW);
 }
 
 }  // namespace skinview

@@ -12,6 +12,8 @@ SIZE GalleryClientSize();
 
 // Creates every control in `window`, each with the GUI font.
 void CreateGalleryControls(HWND window);
+// Gives the picture its focused tree and an open drop-down list.
+void PrepareShot(HWND window);
 
 // Gives the window scroll bars of the edit, list box, list view and tree view to the
 // skin engine's scroll-bar engine (when their skinners did not already).

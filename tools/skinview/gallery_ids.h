@@ -12,6 +12,7 @@ enum GalleryId : int {
   kIdPopupMenuButton = 1090,
   kIdTipButton = 1091,
   kIdButtonStates = 1095,
+  kIdFocusedTree = 1073,
   kIdStatusBar = 1100,
   kIdRebar = 1110,
   kIdOpenSkin = 2001,

@@ -155,6 +155,7 @@ void ShowShotTip(HWND window) {
 
 void OnTakeShot(HWND window, Gallery& gallery) {
   ShowShotTip(window);
+  PrepareShot(window);
   RedrawWindow(window, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_FRAME | RDW_ALLCHILDREN | RDW_UPDATENOW);
   if (gallery.options.openMenu) {
     menuShot = MenuShot{};

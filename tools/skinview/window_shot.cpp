@@ -34,10 +34,13 @@ bool SaveWindowShot(HWND window, const std::string& path) {
   if (!bitmap) return false;
   HDC memory = CreateCompatibleDC(nullptr);
   HGDIOBJ old = SelectObject(memory, bitmap);
-  HDC screen = GetWindowDC(window);
+  // From the screen, as the user sees it: open drop-down lists and menus over the window too.
+  RECT place;
+  GetWindowRect(window, &place);
+  HDC screen = GetDC(nullptr);
   bool captured = IsWindowVisible(window) && !IsIconic(window) &&
-                  BitBlt(memory, 0, 0, width, height, screen, 0, 0, SRCCOPY);
-  ReleaseDC(window, screen);
+                  BitBlt(memory, 0, 0, width, height, screen, place.left, place.top, SRCCOPY);
+  ReleaseDC(nullptr, screen);
   if (!captured) captured = PrintWindow(window, memory, 0);
   // The engine's hint window shown over this one is part of what the user sees.
   HWND tip = FindWindowA("VeltranixTooltip32", nullptr);
