@@ -1,8 +1,10 @@
 #include "skin/frame/dialog_skin.h"
 
+
 #include <string>
 #include <vector>
 
+#include "skin/controls/content_colors.h"
 #include "skin/controls/control_skinner.h"
 #include "skin/core/window_registry.h"
 #include "skin/draw/gdi_draw.h"
@@ -91,8 +93,7 @@ LRESULT DialogSkin::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
       case WM_CTLCOLORBTN: return OnControlColor(message, wParam, lParam);
       case WM_NCDESTROY:
       case WM_CTLCOLOREDIT:
-      case WM_CTLCOLORLISTBOX:
-      case WM_CTLCOLORSTATIC: return SkinWindow::HandleMessage(message, wParam, lParam);
+      case WM_CTLCOLORLISTBOX: return SkinWindow::HandleMessage(message, wParam, lParam);
       default: return CallSaved(message, wParam, lParam);
     }
   }
@@ -427,6 +428,9 @@ LRESULT DialogSkin::OnPaintChildBackground(HDC childDc, HWND child) {
 }
 
 LRESULT DialogSkin::OnControlColor(UINT message, WPARAM wParam, LPARAM lParam) {
+  // Read-only and disabled edits ask with WM_CTLCOLORSTATIC too: their skinner answers.
+  LRESULT content;
+  if (AnswerContentColour(message, wParam, lParam, &content)) return content;
   HDC dc = reinterpret_cast<HDC>(wParam);
   HWND control = reinterpret_cast<HWND>(lParam);
   char name[16] = {};
