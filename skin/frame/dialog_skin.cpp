@@ -1,6 +1,5 @@
 #include "skin/frame/dialog_skin.h"
 
-
 #include <string>
 #include <vector>
 
