@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "core/bmp_writer.h"
+#include "skin/controls/bar_layout.h"
 #include "skin/controls/control_factory.h"
 #include "skin/core/window_registry.h"
 #include "skin/draw/gdi_draw.h"
@@ -375,6 +376,29 @@ TEST_F(SkinBars, TrackbarThumbFollowsThePositionOfTheControl) {
   ASSERT_GT(moved.left, thumb.right);
   EXPECT_TRUE(Shows(bar, (moved.left + moved.right) / 2, y, kColors[kThumbH]));
   EXPECT_TRUE(Shows(bar, thumbX, (channel.top + channel.bottom) / 2, kColors[kChannel]));
+}
+
+// The thumb's hot look, as the skinner makes it from the thumb image.
+COLORREF HotLook(COLORREF c) {
+  uint32_t pixel = 0xFF000000u | GetRValue(c) << 16 | GetGValue(c) << 8 | GetBValue(c);
+  uint32_t hot = skin::ThumbPixel(pixel, skin::ThumbLook::kHot, 0xFF00FF);
+  return RGB(hot >> 16 & 0xFF, hot >> 8 & 0xFF, hot & 0xFF);
+}
+
+TEST_F(SkinBars, TrackbarThumbLightensUnderTheMouse) {
+  HWND bar = Child(host, TRACKBAR_CLASSA, 0, 10, 10, 300, 40, 516);
+  SendMessageA(bar, TBM_SETRANGE, TRUE, MAKELPARAM(0, 10));
+  SendMessageA(bar, TBM_SETPOS, TRUE, 5);
+  RECT thumb = {};
+  SendMessageA(bar, TBM_GETTHUMBRECT, 0, reinterpret_cast<LPARAM>(&thumb));
+  POINT centre = {(thumb.left + thumb.right) / 2, (thumb.top + thumb.bottom) / 2};
+  POINT screen = centre;
+  ClientToScreen(bar, &screen);
+  ASSERT_NE(HotLook(kColors[kThumbH]), kColors[kThumbH]);
+  SetCursorPos(screen.x, screen.y);
+  EXPECT_TRUE(Shows(bar, centre.x, centre.y, HotLook(kColors[kThumbH])));
+  SetCursorPos(screen.x, screen.y + 200);
+  EXPECT_TRUE(Shows(bar, centre.x, centre.y, kColors[kThumbH]));
 }
 
 TEST_F(SkinBars, VerticalTrackbarUsesTheVerticalThumb) {
