@@ -251,6 +251,15 @@ TEST_F(SkinBars, TabsKeepSelectionAndHitTestingAndShowEachLook) {
   SendMessageA(tabs, TCM_HIGHLIGHTITEM, 2, MAKELPARAM(TRUE, 0));
   POINT p2 = BesideText(TabRect(tabs, 2));
   EXPECT_TRUE(Shows(tabs, p2.x, p2.y, kColors[kHovered]));
+  SendMessageA(tabs, TCM_HIGHLIGHTITEM, 2, MAKELPARAM(FALSE, 0));
+  EXPECT_TRUE(Shows(tabs, p2.x, p2.y, kColors[kNormal]));
+  // The tab under the mouse is hot as well.
+  POINT over = p2;
+  ClientToScreen(tabs, &over);
+  SetCursorPos(over.x + 10, over.y);
+  EXPECT_TRUE(Shows(tabs, p2.x, p2.y, kColors[kHovered]));
+  SetCursorPos(over.x, over.y + 300);
+  EXPECT_TRUE(Shows(tabs, p2.x, p2.y, kColors[kNormal]));
   // Right of the last tab the background shows.
   RECT last = TabRect(tabs, 2);
   EXPECT_TRUE(Shows(tabs, last.right + 20, (last.top + last.bottom) / 2, kColors[kBack]));
@@ -273,6 +282,26 @@ TEST_F(SkinBars, TabsAtTheBottomShowTheSameImageUpsideDown) {
   EXPECT_TRUE(Shows(top, t.left + 3, t.bottom - 2, kBottom));
   EXPECT_TRUE(Shows(bottom, b.left + 3, b.top + 2, kBottom));
   EXPECT_TRUE(Shows(bottom, b.left + 3, b.bottom - 2, kTop));
+}
+
+TEST_F(SkinBars, SideTabsShowTheImageTurnedTowardsThePage) {
+  ASSERT_EQ(OpenSkinFile(WriteBarSkin(dir, "twotone.skin", true, kTwoTone).c_str()), 1);
+  HWND left = Child(host, WC_TABCONTROLA, TCS_VERTICAL | TCS_MULTILINE, 10, 10, 200, 150, 508);
+  HWND right = Child(host, WC_TABCONTROLA, TCS_VERTICAL | TCS_RIGHT | TCS_BOTTOM | TCS_MULTILINE, 220, 10, 200, 150,
+                     509);
+  for (HWND tabs : {left, right}) {
+    AddTabs(tabs, {"甲", "乙"});
+    SendMessageA(tabs, TCM_SETCURSEL, 0, 0);
+  }
+  // The image's top edge faces away from the page: left for left tabs, right for right ones.
+  RECT l = TabRect(left, 1), r = TabRect(right, 1);
+  ASSERT_GT(l.bottom - l.top, l.right - l.left);
+  ASSERT_GT(r.left, 100);
+  int ly = l.top + 3, ry = r.top + 3;
+  EXPECT_TRUE(Shows(left, l.left + 2, ly, kTop));
+  EXPECT_TRUE(Shows(left, l.right - 2, ly, kBottom));
+  EXPECT_TRUE(Shows(right, r.right - 2, ry, kTop));
+  EXPECT_TRUE(Shows(right, r.left + 2, ry, kBottom));
 }
 
 TEST_F(SkinBars, ATabTooNarrowForItsTextShowsItsIconAtTheLeftEdge) {
