@@ -18,6 +18,12 @@ PixelRect UprightRect(const PixelRect& sideways, int clientHeight);
 enum class ThumbChoice { kHorizontal, kVertical, kHorizontalTurned, kNone };
 ThumbChoice ChooseThumb(bool vertical, bool hasVertical, bool hasHorizontal);
 
+// The trackbar object has one image per thumb; the hot and pressed looks are made from
+// it: lighter under the mouse, darker while held. Pixels are 0xAARRGGBB; `key` pixels
+// (0xRRGGBB) stay as they are.
+enum class ThumbLook { kNormal, kHot, kPressed };
+uint32_t ThumbPixel(uint32_t pixel, ThumbLook look, uint32_t key);
+
 // The rectangle a rebar band's text is drawn in: the band less the band image's left,
 // top and bottom margins; the right edge stays the band's.
 struct BandMargins {

@@ -34,6 +34,8 @@ class TrackbarSkin : public ControlSkinner {
   // Background and channel of the client, upright.
   void PaintUpright(HDC dc, const RECT& client, const RECT& channel);
   void PaintVertical(HDC dc, const RECT& client, const RECT& channel);
+  ThumbLook LookOfThumb(const RECT& thumb) const;
+  void PaintThumb(HDC dc, const RECT& thumb, bool vertical, COLORREF key);
   // Sends the mouse message to the control and shows the result at once.
   LRESULT PassMouse(UINT message, WPARAM wParam, LPARAM lParam);
 
@@ -123,6 +125,36 @@ void TrackbarSkin::Paint(HDC dc) {
   uint32_t key;
   bool keyed;
   Skin().Transparency(&key, &keyed);
+  ThumbLook look = LookOfThumb(thumb);
+  if (look != ThumbLook::kNormal) {
+    // The thumb on a canvas of its own, then lightened or darkened.
+    int w = thumb.right - thumb.left, h = thumb.bottom - thumb.top;
+    skindraw::MemoryCanvas own(dc, w, h);
+    if (own.Ready()) {
+      RECT at = {0, 0, w, h};
+      skindraw::FillSolid(own.Dc(), at, key);
+      PaintThumb(own.Dc(), at, vertical, key);
+      skindraw::Image image = skindraw::BitmapToImage(static_cast<HBITMAP>(GetCurrentObject(own.Dc(), OBJ_BITMAP)));
+      uint32_t keyPixel = GetRValue(key) << 16 | GetGValue(key) << 8 | GetBValue(key);
+      for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x) image.at(x, y) = ThumbPixel(image.at(x, y), look, keyPixel);
+      skindraw::DrawImageTransparent(dc, image, thumb, key);
+      return;
+    }
+  }
+  PaintThumb(dc, thumb, vertical, key);
+}
+
+ThumbLook TrackbarSkin::LookOfThumb(const RECT& thumb) const {
+  if (!IsWindowEnabled(window_)) return ThumbLook::kNormal;
+  if (GetCapture() == window_ && (GetKeyState(VK_LBUTTON) & 0x8000)) return ThumbLook::kPressed;
+  POINT cursor;
+  if (!Hovered() || !GetCursorPos(&cursor)) return ThumbLook::kNormal;
+  ScreenToClient(window_, &cursor);
+  return PtInRect(&thumb, cursor) ? ThumbLook::kHot : ThumbLook::kNormal;
+}
+
+void TrackbarSkin::PaintThumb(HDC dc, const RECT& thumb, bool vertical, COLORREF key) {
   skinfile::NinePart horizontal = Nine("THUMB.HORIZONTAL"), verticalThumb = Nine("THUMB.VERTICAL");
   switch (ChooseThumb(vertical, verticalThumb.image[0] != 0, horizontal.image[0] != 0)) {
     case ThumbChoice::kHorizontal:

@@ -47,6 +47,27 @@ TEST(BarLayout, ThumbChoice) {
   for (const Case& c : cases) EXPECT_EQ(skin::ChooseThumb(c.vertical, c.hasVertical, c.hasHorizontal), c.choice);
 }
 
+TEST(BarLayout, HotThumbsAreLighterAndPressedOnesDarker) {
+  using skin::ThumbLook;
+  const uint32_t key = 0xFF00FF;
+  struct Case {
+    uint32_t pixel;
+    ThumbLook look;
+    uint32_t out;
+  } cases[] = {
+      {0xFF204080, ThumbLook::kNormal, 0xFF204080},
+      {0xFF204080, ThumbLook::kHot, 0xFF576F9F},  // 0x20 + 0xDF / 4, 0x40 + 0xBF / 4, 0x80 + 0x7F / 4
+      {0xFF204080, ThumbLook::kPressed, 0xFF1A3467},  // less a fifth
+      {0xFFFF00FF, ThumbLook::kHot, 0xFFFF00FF},   // the key stays see-through
+      {0x00FF00FF, ThumbLook::kPressed, 0x00FF00FF},
+      {0xFFFFFFFF, ThumbLook::kHot, 0xFFFFFFFF},
+      {0xFF000000, ThumbLook::kPressed, 0xFF000000},
+  };
+  for (const Case& c : cases) EXPECT_EQ(skin::ThumbPixel(c.pixel, c.look, key), c.out) << std::hex << c.pixel;
+  // A darkened pixel that would become the key is nudged off it.
+  EXPECT_NE(skin::ThumbPixel(0xFF3F3F3F, ThumbLook::kPressed, 0x333333) & 0xFFFFFF, 0x333333u);
+}
+
 TEST(BarLayout, BandTextKeepsTheBandsRightEdge) {
   struct Case {
     PixelRect band;

@@ -86,6 +86,33 @@ TEST(SkinTool, BuildsWhatDumpShows) {
   EXPECT_EQ(second["objects"], objects);
 }
 
+// Hint objects carry unnamed frame pieces, delays and a style text in code page 936.
+TEST(SkinTool, HintObjectsRoundTrip) {
+  const char* source = R"({"objects": [{"name": "tip", "type": 42, "tooltip": {
+      "pieces": [{"image": "t", "rect": [0, 0, 4, 4], "mode": 0}, {}, {}, {"image": "t", "rect": [0, 4, 3, 8]}],
+      "color": 12345, "show_delay": 250, "hide_delay": 4000, "placement": 6,
+      "style_text": "body {font-family: 宋体}"}}]})";
+  skinfile::Skin skin;
+  std::string error;
+  ASSERT_TRUE(BuildSkin(json::parse(source), ".", skin, error)) << error;
+  const skinfile::SkinObject* tip = skin.FindObject("tip");
+  ASSERT_NE(tip, nullptr);
+  EXPECT_EQ(tip->styleText, Utf8ToCp936("body {font-family: 宋体}"));
+  std::vector<uint8_t> bytes = skin.Save();
+  skinfile::Skin loaded;
+  ASSERT_TRUE(loaded.LoadMemory(bytes.data(), bytes.size()));
+  json dump = DumpSkin(loaded);
+  const json& dumped = dump["objects"][0]["tooltip"];
+  EXPECT_EQ(dumped["pieces"][0]["rect"], json::array({0, 0, 4, 4}));
+  EXPECT_EQ(dumped["pieces"][3]["rect"], json::array({0, 4, 3, 8}));
+  EXPECT_EQ(dumped["pieces"][1]["image"], "");
+  EXPECT_EQ(dumped["color"], 12345);
+  EXPECT_EQ(dumped["show_delay"], 250);
+  EXPECT_EQ(dumped["hide_delay"], 4000);
+  EXPECT_EQ(dumped["placement"], 6);
+  EXPECT_EQ(dumped["style_text"], "body {font-family: 宋体}");
+}
+
 TEST(SkinTool, RefusesWhatItCannotUse) {
   skinfile::Skin skin;
   std::string error;

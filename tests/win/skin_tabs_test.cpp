@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "core/bmp_writer.h"
+#include "skin/controls/bar_layout.h"
 #include "skin/controls/control_factory.h"
 #include "skin/core/window_registry.h"
 #include "skin/draw/gdi_draw.h"
@@ -250,6 +251,15 @@ TEST_F(SkinBars, TabsKeepSelectionAndHitTestingAndShowEachLook) {
   SendMessageA(tabs, TCM_HIGHLIGHTITEM, 2, MAKELPARAM(TRUE, 0));
   POINT p2 = BesideText(TabRect(tabs, 2));
   EXPECT_TRUE(Shows(tabs, p2.x, p2.y, kColors[kHovered]));
+  SendMessageA(tabs, TCM_HIGHLIGHTITEM, 2, MAKELPARAM(FALSE, 0));
+  EXPECT_TRUE(Shows(tabs, p2.x, p2.y, kColors[kNormal]));
+  // The tab under the mouse is hot as well.
+  POINT over = p2;
+  ClientToScreen(tabs, &over);
+  SetCursorPos(over.x + 10, over.y);
+  EXPECT_TRUE(Shows(tabs, p2.x, p2.y, kColors[kHovered]));
+  SetCursorPos(over.x, over.y + 300);
+  EXPECT_TRUE(Shows(tabs, p2.x, p2.y, kColors[kNormal]));
   // Right of the last tab the background shows.
   RECT last = TabRect(tabs, 2);
   EXPECT_TRUE(Shows(tabs, last.right + 20, (last.top + last.bottom) / 2, kColors[kBack]));
@@ -272,6 +282,26 @@ TEST_F(SkinBars, TabsAtTheBottomShowTheSameImageUpsideDown) {
   EXPECT_TRUE(Shows(top, t.left + 3, t.bottom - 2, kBottom));
   EXPECT_TRUE(Shows(bottom, b.left + 3, b.top + 2, kBottom));
   EXPECT_TRUE(Shows(bottom, b.left + 3, b.bottom - 2, kTop));
+}
+
+TEST_F(SkinBars, SideTabsShowTheImageTurnedTowardsThePage) {
+  ASSERT_EQ(OpenSkinFile(WriteBarSkin(dir, "twotone.skin", true, kTwoTone).c_str()), 1);
+  HWND left = Child(host, WC_TABCONTROLA, TCS_VERTICAL | TCS_MULTILINE, 10, 10, 200, 150, 508);
+  HWND right = Child(host, WC_TABCONTROLA, TCS_VERTICAL | TCS_RIGHT | TCS_BOTTOM | TCS_MULTILINE, 220, 10, 200, 150,
+                     509);
+  for (HWND tabs : {left, right}) {
+    AddTabs(tabs, {"甲", "乙"});
+    SendMessageA(tabs, TCM_SETCURSEL, 0, 0);
+  }
+  // The image's top edge faces away from the page: left for left tabs, right for right ones.
+  RECT l = TabRect(left, 1), r = TabRect(right, 1);
+  ASSERT_GT(l.bottom - l.top, l.right - l.left);
+  ASSERT_GT(r.left, 100);
+  int ly = l.top + 3, ry = r.top + 3;
+  EXPECT_TRUE(Shows(left, l.left + 2, ly, kTop));
+  EXPECT_TRUE(Shows(left, l.right - 2, ly, kBottom));
+  EXPECT_TRUE(Shows(right, r.right - 2, ry, kTop));
+  EXPECT_TRUE(Shows(right, r.left + 2, ry, kBottom));
 }
 
 TEST_F(SkinBars, ATabTooNarrowForItsTextShowsItsIconAtTheLeftEdge) {
@@ -375,6 +405,29 @@ TEST_F(SkinBars, TrackbarThumbFollowsThePositionOfTheControl) {
   ASSERT_GT(moved.left, thumb.right);
   EXPECT_TRUE(Shows(bar, (moved.left + moved.right) / 2, y, kColors[kThumbH]));
   EXPECT_TRUE(Shows(bar, thumbX, (channel.top + channel.bottom) / 2, kColors[kChannel]));
+}
+
+// The thumb's hot look, as the skinner makes it from the thumb image.
+COLORREF HotLook(COLORREF c) {
+  uint32_t pixel = 0xFF000000u | GetRValue(c) << 16 | GetGValue(c) << 8 | GetBValue(c);
+  uint32_t hot = skin::ThumbPixel(pixel, skin::ThumbLook::kHot, 0xFF00FF);
+  return RGB(hot >> 16 & 0xFF, hot >> 8 & 0xFF, hot & 0xFF);
+}
+
+TEST_F(SkinBars, TrackbarThumbLightensUnderTheMouse) {
+  HWND bar = Child(host, TRACKBAR_CLASSA, 0, 10, 10, 300, 40, 516);
+  SendMessageA(bar, TBM_SETRANGE, TRUE, MAKELPARAM(0, 10));
+  SendMessageA(bar, TBM_SETPOS, TRUE, 5);
+  RECT thumb = {};
+  SendMessageA(bar, TBM_GETTHUMBRECT, 0, reinterpret_cast<LPARAM>(&thumb));
+  POINT centre = {(thumb.left + thumb.right) / 2, (thumb.top + thumb.bottom) / 2};
+  POINT screen = centre;
+  ClientToScreen(bar, &screen);
+  ASSERT_NE(HotLook(kColors[kThumbH]), kColors[kThumbH]);
+  SetCursorPos(screen.x, screen.y);
+  EXPECT_TRUE(Shows(bar, centre.x, centre.y, HotLook(kColors[kThumbH])));
+  SetCursorPos(screen.x, screen.y + 200);
+  EXPECT_TRUE(Shows(bar, centre.x, centre.y, kColors[kThumbH]));
 }
 
 TEST_F(SkinBars, VerticalTrackbarUsesTheVerticalThumb) {
