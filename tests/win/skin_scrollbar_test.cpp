@@ -623,6 +623,72 @@ TEST_F(ScrollBars, AWindowDestroyedWhileTakenOverLeavesNothingBehind) {
   PumpMessages([] { return false; }, 200);
 }
 
+TEST_F(ScrollBars, TheEnginesOwnStyleChangesNeverReachTheWindow) {
+  HWND w = PlainWithBars();
+  MessageLog log;
+  log.Only({WM_STYLECHANGED, WM_NCCALCSIZE});
+  MessageSpy spy(w, log, "window");
+  ASSERT_EQ(EnableSkinScrollbars(w, 3), 1);
+  // The window measures itself without its bar styles; the engine's own changes of
+  // them are swallowed.
+  log.Clear();
+  SetWindowPos(w, nullptr, 0, 0, 0, 0, SWP_NOSIZE | SWP_NOMOVE | SWP_NOZORDER | SWP_FRAMECHANGED);
+  RedrawWindow(w, nullptr, nullptr, RDW_FRAME | RDW_INVALIDATE | RDW_UPDATENOW);
+  EXPECT_TRUE(log.Contains(WM_NCCALCSIZE));
+  EXPECT_FALSE(log.Contains(WM_STYLECHANGED));
+  EXPECT_NE(GetWindowLongA(w, GWL_STYLE) & (WS_VSCROLL | WS_HSCROLL), 0);
+  // A style change of the host's own still arrives.
+  SetWindowLongA(w, GWL_STYLE, GetWindowLongA(w, GWL_STYLE) | WS_TABSTOP);
+  EXPECT_TRUE(log.Contains(WM_STYLECHANGED));
+  // The bars answer the hit test; the client does not.
+  EXPECT_EQ(SendMessageA(w, WM_NCHITTEST, 0, ScreenLParam(PartPoint(w, SB_VERT, skinscroll::kThumb))), HTVSCROLL);
+  EXPECT_EQ(SendMessageA(w, WM_NCHITTEST, 0, ScreenLParam(PartPoint(w, SB_HORZ, skinscroll::kFirstArrow))), HTHSCROLL);
+  EXPECT_EQ(SendMessageA(w, WM_NCHITTEST, 0, ScreenLParam(OnScreen(w, {20, 20}))), HTCLIENT);
+}
+
+TEST_F(ScrollBars, EachTakenOverWindowOwnsABarTip) {
+  HWND w = PlainWithBars();
+  ASSERT_EQ(EnableSkinScrollbars(w, 3), 1);
+  HWND tip = skinscroll::StateOf(w)->tooltip;
+  ASSERT_NE(tip, nullptr);
+  char cls[64] = {};
+  GetClassNameA(tip, cls, sizeof cls);
+  EXPECT_STREQ(cls, TOOLTIPS_CLASSA);
+  EXPECT_EQ(GetWindow(tip, GW_OWNER), w);
+  EXPECT_EQ(SendMessageA(tip, TTM_GETTOOLCOUNT, 0, 0), 1);
+  ASSERT_EQ(DisableSkinScrollbars(w), 1);
+  EXPECT_FALSE(IsWindow(tip));
+}
+
+WNDPROC belowAbove = nullptr;
+LRESULT CALLBACK AboveProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+  return CallWindowProcA(belowAbove, window, message, wParam, lParam);
+}
+
+// Given back while another subclass sits above the engine's: the chain stays whole and
+// the system serves the window; taking it over again revives the engine's place.
+TEST_F(ScrollBars, GivenBackUnderAnotherSubclassKeepsTheChain) {
+  HWND w = PlainWithBars();
+  ASSERT_EQ(EnableSkinScrollbars(w, 3), 1);
+  belowAbove = reinterpret_cast<WNDPROC>(SetWindowLongPtrA(w, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(AboveProc)));
+  SetScrollPos(w, SB_VERT, 25, TRUE);
+  ASSERT_EQ(DisableSkinScrollbars(w), 1);
+  EXPECT_EQ(reinterpret_cast<WNDPROC>(GetWindowLongPtrA(w, GWLP_WNDPROC)), &AboveProc);
+  EXPECT_EQ(skinscroll::StateOf(w), nullptr);
+  EXPECT_EQ(GetScrollPos(w, SB_VERT), 25);
+  SetScrollPos(w, SB_VERT, 40, TRUE);
+  EXPECT_EQ(SystemPos(w, SB_VERT), 40);
+  SetWindowTextA(w, "still");
+  char text[16] = {};
+  GetWindowTextA(w, text, sizeof text);
+  EXPECT_STREQ(text, "still");
+  ASSERT_EQ(EnableSkinScrollbars(w, 3), 1);
+  EXPECT_EQ(GetScrollPos(w, SB_VERT), 40);
+  EXPECT_TRUE(skinscroll::StateOf(w)->bars[SB_VERT].shown);
+  DestroyWindow(w);
+  EXPECT_EQ(skinscroll::StateOf(w), nullptr);
+}
+
 // ---- The scroll-bar control -------------------------------------------------------
 
 class ScrollBarControl : public ScrollBars {

@@ -13,7 +13,7 @@ LOOKS = {  # arrow back, arrow ink, thumb fill, thumb edge
     'normal': (TRACK, (80, 110, 160), (150, 182, 228), (105, 142, 200)),
     'hot': ((214, 228, 248), (40, 95, 175), (100, 150, 222), (60, 110, 190)),
     'pressed': ((150, 182, 228), (255, 255, 255), (40, 95, 175), (25, 60, 120)),
-    'disabled': (TRACK, (185, 192, 205), TRACK, TRACK),
+    'disabled': (TRACK, (185, 192, 205), (212, 218, 228), (186, 194, 207)),
 }
 ORDER = ('normal', 'hot', 'pressed', 'disabled')
 
@@ -79,8 +79,7 @@ def scrollbars():
             arrow(c, CELL, oy, second, back, ink, vertical)
             track(c, 2 * CELL, oy, vertical)
             track(c, 3 * CELL, oy, vertical)
-            if look != 'disabled':
-                thumb(c, 3 * CELL, oy, vertical, fill, edge)
+            thumb(c, 3 * CELL, oy, vertical, fill, edge)
     gripper(c, 4 * CELL, 0)
     return c
 
