@@ -28,8 +28,6 @@ namespace {
 
 using namespace skinfile;
 using SkinObject = skinfile::SkinObject;
-using testing_support::ExpectSequence;
-using testing_support::kLParam;
 using testing_support::MessageLog;
 using testing_support::MessageSpy;
 using testing_support::WaitFor;
@@ -400,9 +398,6 @@ TEST_F(SkinContent, ListBackgroundStaysWhileItemsScrollByWheelAndSelectedItemsSt
   Repaint(list);
   EXPECT_GT(SendMessageA(list, LB_GETTOPINDEX, 0, 0), top);
   std::vector<COLORREF> after = Column(list, x, 0, client.bottom);
-  int highlighted = 0;
-  for (size_t y = 0; y < after.size(); ++y)
-    if (after[y] != before[y]) highlighted += after[y] == GetSysColor(COLOR_HIGHLIGHT);
   for (size_t y = 0; y < after.size(); ++y)
     EXPECT_TRUE(after[y] == before[y] || after[y] == GetSysColor(COLOR_HIGHLIGHT)) << y;
 }
