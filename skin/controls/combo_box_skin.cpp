@@ -60,7 +60,9 @@ class ComboBoxSkin : public ControlSkinner {
   }
 
   LRESULT HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) override {
-    if (!object()) return ControlSkinner::HandleMessage(message, wParam, lParam);
+    if (!object())
+      return message == WM_PAINT || message == WM_ERASEBKGND ? CallSaved(message, wParam, lParam)
+                                                             : ControlSkinner::HandleMessage(message, wParam, lParam);
     HWND window = window_;
     switch (message) {
       case WM_SKIN_ATTACHSYNC:

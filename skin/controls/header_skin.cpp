@@ -24,6 +24,7 @@ class HeaderSkin : public ControlSkinner {
     RECT client;
     GetClientRect(window_, &client);
     const skinfile::SkinObject* o = object();
+    if (!o || o->OffsetOf("ITEM") < 0) return;  // no header object: nothing of ours to draw
     skinfile::NinePart background = o->Get<skinfile::NinePart>(o->OffsetOf("BACKGROUND"));
     skinfile::NinePart itemImage = o->Get<skinfile::NinePart>(o->OffsetOf("ITEM"));
     skinfile::TextStyle text = o->Get<skinfile::TextStyle>(o->OffsetOf("TEXTEFFECT"));

@@ -1,6 +1,5 @@
-// List views: their own painting in the skin's back and text colours (no background
-// image), the skin's border and scroll bars. Vertical scrolling redraws the whole
-// control once when the position really moved.
+// List views: their own painting, scrolling included, in the skin's back and text
+// colours (no background image), the skin's border and scroll bars.
 #include <windows.h>
 #include <commctrl.h>
 
@@ -28,8 +27,10 @@ class ListViewSkin : public ScrollingSkin {
 
   LRESULT HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) override {
     switch (message) {
+      // No background image moves with the rows: the list's own pixel scrolling is right
+      // and several times cheaper than hiding it and redrawing the whole control.
       case WM_VSCROLL:
-      case WM_MOUSEWHEEL: return CallScrolling(message, wParam, lParam, SB_VERT);
+      case WM_MOUSEWHEEL: return CallSaved(message, wParam, lParam);
       case WM_HSCROLL: return OnHScroll(wParam, lParam);
       default: return ScrollingSkin::HandleMessage(message, wParam, lParam);
     }
@@ -62,7 +63,7 @@ class ListViewSkin : public ScrollingSkin {
     GetScrollInfo(window_, SB_HORZ, &info);
     // A line left at the left end would only shake the content.
     if (LOWORD(wParam) == SB_LINELEFT && info.nPos <= info.nMin) return 0;
-    return CallScrolling(WM_HSCROLL, wParam, lParam, SB_HORZ, false);
+    return CallSaved(WM_HSCROLL, wParam, lParam);
   }
 };
 

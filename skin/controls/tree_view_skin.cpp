@@ -84,7 +84,10 @@ class TreeViewSkin : public ScrollingSkin {
     const skinfile::SkinObject* o = object();
     skinfile::NinePart image = {};
     GetNinePart(active ? "ACTIVEITEM" : "INACTIVEITEM", &image);
-    COLORREF fill = o->Get<uint32_t>(o->OffsetOf(active ? "ACTIVECOLOR" : "INACTIVECOLOR"));
+    int32_t fillOffset = o->OffsetOf(active ? "ACTIVECOLOR" : "INACTIVECOLOR");
+    int32_t styleOffset = o->OffsetOf(active ? "ACTIVETEXT" : "INACTIVETEXT");
+    if (fillOffset < 0 || styleOffset < 0) return;  // an object of another type
+    COLORREF fill = o->Get<uint32_t>(fillOffset);
     skindraw::DrawNinePart(dc, r, image, Skin(), fill, true);
 
     char text[kMaxItemText + 1] = {};
@@ -94,7 +97,7 @@ class TreeViewSkin : public ScrollingSkin {
     item.pszText = text;
     item.cchTextMax = sizeof text;
     if (!CallSaved(TVM_GETITEMA, 0, reinterpret_cast<LPARAM>(&item))) return;
-    skinfile::TextStyle style = o->Get<skinfile::TextStyle>(o->OffsetOf(active ? "ACTIVETEXT" : "INACTIVETEXT"));
+    skinfile::TextStyle style = o->Get<skinfile::TextStyle>(styleOffset);
     HFONT font = reinterpret_cast<HFONT>(CallSaved(WM_GETFONT, 0, 0));
     skindraw::SavedDc saved(dc);
     if (font) SelectObject(dc, font);

@@ -28,8 +28,6 @@ namespace {
 
 using namespace skinfile;
 using SkinObject = skinfile::SkinObject;
-using testing_support::ExpectSequence;
-using testing_support::kLParam;
 using testing_support::MessageLog;
 using testing_support::MessageSpy;
 using testing_support::WaitFor;
@@ -153,7 +151,22 @@ std::string WriteContentSkin(const testing_support::ScratchProgramDir& dir) {
   return dir.File("content.skin");
 }
 
+constexpr int kOwnerDrawnCombo = 23;
+constexpr COLORREF kOwnerItem = RGB(10, 200, 30);
+
+// Draws the items of the owner-drawn combo box in one colour.
 LRESULT CALLBACK HostProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+  if (message == WM_DRAWITEM && wParam == kOwnerDrawnCombo) {
+    const auto* item = reinterpret_cast<const DRAWITEMSTRUCT*>(lParam);
+    HBRUSH brush = CreateSolidBrush(kOwnerItem);
+    FillRect(item->hDC, &item->rcItem, brush);
+    DeleteObject(brush);
+    return TRUE;
+  }
+  if (message == WM_MEASUREITEM && wParam == kOwnerDrawnCombo) {
+    reinterpret_cast<MEASUREITEMSTRUCT*>(lParam)->itemHeight = 16;
+    return TRUE;
+  }
   return DefWindowProcA(window, message, wParam, lParam);
 }
 
@@ -385,9 +398,6 @@ TEST_F(SkinContent, ListBackgroundStaysWhileItemsScrollByWheelAndSelectedItemsSt
   Repaint(list);
   EXPECT_GT(SendMessageA(list, LB_GETTOPINDEX, 0, 0), top);
   std::vector<COLORREF> after = Column(list, x, 0, client.bottom);
-  int highlighted = 0;
-  for (size_t y = 0; y < after.size(); ++y)
-    if (after[y] != before[y]) highlighted += after[y] == GetSysColor(COLOR_HIGHLIGHT);
   for (size_t y = 0; y < after.size(); ++y)
     EXPECT_TRUE(after[y] == before[y] || after[y] == GetSysColor(COLOR_HIGHLIGHT)) << y;
 }
@@ -584,6 +594,21 @@ TEST_F(SkinContent, ComboStatesHoverPressedDisabledAndNoTextWithoutSelection) {
   EXPECT_EQ(BrushColour(brush), kBack);
   EXPECT_EQ(GetBkColor(dc), kBack);
   DeleteDC(dc);
+}
+
+TEST_F(SkinContent, OwnerDrawnComboKeepsItsItemAreaAndShowsTheSkinnedButton) {
+  HWND combo = Child("ComboBox", CBS_DROPDOWNLIST | CBS_OWNERDRAWFIXED | CBS_HASSTRINGS | WS_VSCROLL,
+                     kOwnerDrawnCombo, {10, 10, 170, 150});
+  SendMessageA(combo, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>("item"));
+  SendMessageA(combo, CB_SETCURSEL, 0, 0);
+  WearSkin();
+  ASSERT_NE(skin::FindSkinner(combo), nullptr);
+  RECT c;
+  GetClientRect(combo, &c);
+  Repaint(combo);
+  EXPECT_EQ(ScreenPixel(combo, 8, c.bottom / 2), kOwnerItem);     // the owner's item
+  EXPECT_EQ(ScreenPixel(combo, c.right - 8, c.bottom / 2), kThumb[0]);  // the skin's button
+  EXPECT_EQ(ScreenPixel(combo, 0, 0), kBorderRed);
 }
 
 TEST_F(SkinContent, ListViewTakesTheSkinColoursAndItsHeaderTheHeaderSkin) {
