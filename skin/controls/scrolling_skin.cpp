@@ -3,11 +3,12 @@
 #include <cstring>
 
 #include "skin/core/engine_state.h"
+#include "skin/core/skin_errors.h"
 #include "skin/core/skin_messages.h"
 #include "skin/draw/gdi_draw.h"
-#include "skin/engine/skin_engine.h"
 #include "skin/file/object_types.h"
 #include "skin/file/skin_schema.h"
+#include "skin/scrollbar/scroll_engine.h"
 
 namespace skin {
 
@@ -66,7 +67,7 @@ bool ScrollingSkin::Attach(HWND control) {
 }
 
 void ScrollingSkin::Detach() {
-  if (scrollBarsTaken_ && window_ && IsWindow(window_)) DisableSkinScrollbars(window_);
+  if (scrollBarsTaken_ && window_ && IsWindow(window_)) TakeScrollBarsBack(window_);
   scrollBarsTaken_ = false;
   ControlSkinner::Detach();
 }
@@ -76,20 +77,16 @@ void ScrollingSkin::OnObjectApplied() {
   // New brushes first; the old ones go when replaced.
   backBrush_.Reset(CreateSolidBrush(c.back));
   disabledBrush_.Reset(CreateSolidBrush(c.disabled));
-  if (scrollBarsTaken_) ApplyScrollBarSizes();
-}
-
-void ScrollingSkin::ApplyScrollBarSizes() {
-  // The public operation sets the bars' sizes from the skin's scroll-bar object.
-  if (EnableSkinScrollbars(window_, SB_BOTH) != 1) scrollBarsTaken_ = false;
+  // A new skin's bar sizes reach taken-over bars from the engine after the load.
 }
 
 void ScrollingSkin::OnScrollBarSync() {
   if (scrollBarsTaken_ || !SkinResources().skin) return;
   bool hasBars = Skin().FindObjectByType(skinfile::kScrollBarType) != nullptr;
   if (!skincontent::TakesOverScrollBars(Engine().osCode, hasBars)) return;
-  // Fails (error 12) while the engine has no scroll-bar machinery: the system bars stay.
-  scrollBarsTaken_ = EnableSkinScrollbars(window_, SB_BOTH) == 1;
+  // A refusal leaves the system's bars.
+  scrollBarsTaken_ = HandScrollBarsOver(window_, SB_BOTH) == SKINERR_NONE &&
+                     GetPropA(window_, "SkinScrollState") != nullptr;
   if (scrollBarsTaken_) SetWindowPos(window_, nullptr, 0, 0, 0, 0,
                                      SWP_NOSIZE | SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE | SWP_FRAMECHANGED);
 }
@@ -221,7 +218,7 @@ LRESULT ScrollingSkin::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam)
     case WM_MOUSELEAVE:
     case WM_UPDATEUISTATE: return CallSaved(message, wParam, lParam);
     case WM_NCDESTROY:
-      if (scrollBarsTaken_) DisableSkinScrollbars(window_);
+      if (scrollBarsTaken_) TakeScrollBarsBack(window_);
       scrollBarsTaken_ = false;
       return ControlSkinner::HandleMessage(message, wParam, lParam);
     default: return ControlSkinner::HandleMessage(message, wParam, lParam);

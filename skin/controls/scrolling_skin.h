@@ -62,7 +62,6 @@ class ScrollingSkin : public ControlSkinner {
 
  private:
   void OnScrollBarSync();
-  void ApplyScrollBarSizes();
   void OnNcPaint(HRGN update);
   void OnPaintMessage();
   void DrawBackground(HDC dc, const RECT& client);

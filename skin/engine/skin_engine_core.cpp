@@ -9,7 +9,7 @@
 #include "skin/draw/gdi_draw.h"
 #include "skin/engine/skin_engine.h"
 #include "skin/engine/skin_engine_hooks.h"
-#include "skin/engine/skin_engine_scrollbars.h"
+#include "skin/scrollbar/scroll_engine.h"
 #include "skin/menu/popup_menu.h"
 #include "skin/tooltip/tooltip_window.h"
 

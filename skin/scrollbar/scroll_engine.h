@@ -1,6 +1,8 @@
 #pragma once
 // The scroll-bar side of the engine's life cycle: the function redirection from start
-// to stop, and the skin's sizes for every window whose bars the engine draws.
+// to stop, the windows whose bars the engine draws, and the skin's sizes for them.
+#include <windows.h>
+
 namespace skin {
 
 // At start: redirects the scroll-bar functions on systems the engine serves.
@@ -9,5 +11,10 @@ void StartScrollBars();
 void StopScrollBars();
 // After a skin load: the new skin's sizes for every listed window still there.
 void RefreshScrollBarSizes();
+// Takes a window's bars over (a system the engine does not serve keeps its own and
+// that is no failure); SKINERR_NONE or the error.
+int HandScrollBarsOver(HWND window, int bar);
+// Gives a window's bars back to the system with their values.
+void TakeScrollBarsBack(HWND window);
 
 }  // namespace skin
