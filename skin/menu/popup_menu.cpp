@@ -33,16 +33,6 @@ skinimage::PixelRect ToPixels(const RECT& r) { return {r.left, r.top, r.right, r
 bool Present(const skinfile::ImagePiece& p) { return p.image[0] && p.right > p.left && p.bottom > p.top; }
 bool Present(const skinfile::NinePart& p) { return p.image[0] && p.right > p.left && p.bottom > p.top; }
 
-RECT WorkAreaAt(POINT point) {
-  MONITORINFO info = {};
-  info.cbSize = sizeof info;
-  HMONITOR monitor = MonitorFromPoint(point, MONITOR_DEFAULTTONEAREST);
-  if (monitor && GetMonitorInfoA(monitor, &info)) return info.rcWork;
-  RECT work;
-  SystemParametersInfoA(SPI_GETWORKAREA, 0, &work, 0);
-  return work;
-}
-
 HWND TopLevelOf(HWND window) {
   while (window && (GetWindowLongA(window, GWL_STYLE) & WS_CHILD) && GetParent(window)) window = GetParent(window);
   return window;
@@ -64,6 +54,16 @@ LRESULT CALLBACK OwnerProc(HWND window, UINT message, WPARAM wParam, LPARAM lPar
 }
 
 }  // namespace
+
+RECT WorkAreaAt(POINT point) {
+  MONITORINFO info = {};
+  info.cbSize = sizeof info;
+  HMONITOR monitor = MonitorFromPoint(point, MONITOR_DEFAULTTONEAREST);
+  if (monitor && GetMonitorInfoA(monitor, &info)) return info.rcWork;
+  RECT work;
+  SystemParametersInfoA(SPI_GETWORKAREA, 0, &work, 0);
+  return work;
+}
 
 int MenuImages::Find(UINT command) const {
   for (const Pair& pair : map)

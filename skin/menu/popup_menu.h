@@ -165,6 +165,9 @@ class PopupMenu {
   skindraw::MemoryCanvas canvas_;
 };
 
+// The work area of the monitor nearest the point.
+RECT WorkAreaAt(POINT point);
+
 // Opens a menu at (x, y) and runs its loop until it ends; the chosen command is posted
 // to the owner (WM_COMMAND, or WM_SYSCOMMAND for the system menu) or, with
 // `returnCommand`, given back (0 for none).
