@@ -40,7 +40,10 @@ void WearSkin(HWND window, const std::string& path) {
   std::string frame = FrameObjectName(path);
   if (!frame.empty()) {
     SetDefaultDialogObject(frame.c_str());
-    AttachWindowSkin(window, frame.c_str());  // fails harmlessly when a skin change already re-pointed it
+    // A frame-window object gives the gallery's menu a skinned bar; any other object
+    // skins the frame alone. Either fails harmlessly when a skin change already
+    // re-pointed the window.
+    if (!AttachMenuFrameSkin(window, frame.c_str())) AttachWindowSkin(window, frame.c_str());
   }
   std::snprintf(text, sizeof text, "皮肤: %s  框架: %s", path.c_str(), frame.empty() ? "(无)" : frame.c_str());
   SetStatus(window, 0, text);
