@@ -191,7 +191,7 @@ void MenuBar::Track(int index) {
       popup.Show();
       MSG msg;
       bool done = false;
-      while (!done && GetMessageA(&msg, nullptr, 0, 0) > 0) {
+      while (!done && IsWindow(frame_) && popup.Handle() && GetMessageA(&msg, nullptr, 0, 0) > 0) {
         if (msg.hwnd == frame_ && msg.message >= WM_SKINMENU_LCLICKOUTSIDE && msg.message <= WM_SKINMENU_KEY) {
           POINT p = {static_cast<short>(LOWORD(msg.lParam)) - window.left,
                      static_cast<short>(HIWORD(msg.lParam)) - window.top};

@@ -157,6 +157,7 @@ class PopupMenu {
   bool ended_ = false;
   bool shown_ = false;
   bool returnCommand_ = false;
+  bool closing_ = false;  // destroyed by its own object, not from outside
   UINT chosen_ = 0;
   std::unique_ptr<PopupMenu> child_;
   MenuImages images_;
