@@ -211,6 +211,13 @@ void MenuBar::Track(int index) {
               int hit = HitItem(p);
               if (hit >= 0 && hit != open && Enabled(items_[hit]) && items_[hit].submenu) next = hit;
               if (hit == open) item.state = 1;  // clicking the open item closes it and leaves it hot
+              // A left click on the frame's client area closes the drop-down and reaches the client.
+              POINT client = {static_cast<short>(LOWORD(msg.lParam)), static_cast<short>(HIWORD(msg.lParam))};
+              RECT area;
+              GetClientRect(frame_, &area);
+              ScreenToClient(frame_, &client);
+              if (hit < 0 && msg.message == WM_SKINMENU_LCLICKOUTSIDE && PtInRect(&area, client))
+                PostMessageA(frame_, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(client.x, client.y));
               done = true;
               break;
             }

@@ -731,4 +731,19 @@ TEST_F(SkinMenuBar, AltWithAMnemonicOpensThatDropDownAndClickingTheOpenItemClose
   EXPECT_TRUE(OpenPopups().empty());
 }
 
+TEST_F(SkinMenuBar, AClickOnTheClientClosesTheDropDownAndReachesTheClient) {
+  log.Only({WM_LBUTTONDOWN, WM_COMMAND});
+  log.Clear();
+  POINT inside = {30, 30};
+  ClientToScreen(owner.Window(), &inside);
+  MenuScript script({WaitOpen(), MouseAt(WM_LBUTTONDOWN, inside)});
+  POINT at = ItemPoint(0);
+  PostMessageA(owner.Window(), WM_NCLBUTTONDOWN, HTMENU, MAKELPARAM(at.x, at.y));
+  EXPECT_TRUE(testing_support::WaitFor([&] { return script.Finished() && !frame->Bar()->Tracking(); }, 20000));
+  testing_support::PumpMessages();
+  EXPECT_TRUE(log.Contains(WM_LBUTTONDOWN));
+  EXPECT_FALSE(log.Contains(WM_COMMAND));
+  EXPECT_TRUE(OpenPopups().empty());
+}
+
 }  // namespace
