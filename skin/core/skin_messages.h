@@ -13,6 +13,7 @@ constexpr UINT WM_SKINMENU_ENDLOOP = 6027;
 constexpr UINT WM_SKINMENU_CLOSESUBMENU = 6032;
 constexpr UINT WM_SKINMENU_COMMAND = 6033;
 constexpr UINT WM_SKINMENU_KEY = 6036;  // wParam: virtual key, or -1 for Alt itself
+constexpr UINT WM_SKINMENU_OPENBAR = 6070;  // to a menu-bar frame: open bar item wParam
 
 // Frames and controls.
 constexpr UINT WM_SKIN_MDICHILDGONE = 6028;      // an MDI child tells its frame it went away

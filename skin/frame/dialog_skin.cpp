@@ -457,21 +457,140 @@ LRESULT DialogSkin::OnControlColor(UINT message, WPARAM wParam, LPARAM lParam) {
 
 // Frame windows with a menu bar.
 
+constexpr UINT_PTR kBarHoverTimer = 0x5B02;  // drops the bar's hot item once the mouse left
+
+void MenuFrameSkin::UseLook() {
+  if (!bar_) return;
+  const skinfile::Skin& skin = Skin();
+  bar_->SetLook(LookOf(&skin, skin.FindObjectByType(skinfile::kPopupMenuType)));
+  bar_->SetImages(&menuImages_);
+}
+
 void MenuFrameSkin::TakeObject(const skinfile::SkinObject* object) {
-  if (window_ && GetMenu(window_)) SkinWindow::TakeObject(object);
-  else DialogSkin::TakeObject(object);
+  DialogSkin::TakeObject(object);
+  UseLook();
 }
 
 bool MenuFrameSkin::Attach(HWND window) {
-  if (!GetMenu(window)) return DialogSkin::Attach(window);
-  bool result = SkinWindow::Attach(window);
-  savedStyle_ = GetWindowLongA(window, GWL_STYLE);
+  bar_ = std::make_unique<MenuBar>(window);
+  UseLook();
+  HMENU menu = GetMenu(window);
+  if (menu && IsMenu(menu)) {
+    bar_->SetMenu(menu);
+    SetMenu(window, nullptr);
+  }
+  bool result = DialogSkin::Attach(window);
+  barHeight_ = Height(MenuBarRect());
   return result;
 }
 
+void MenuFrameSkin::Detach() {
+  HWND window = window_;
+  HMENU menu = bar_ ? bar_->Menu() : nullptr;
+  bool destroying = destroying_;
+  KillTimer(window, kBarHoverTimer);
+  DialogSkin::Detach();
+  if (bar_) bar_->SetMenu(nullptr);
+  // The window gets its menu back.
+  if (menu && !destroying && IsWindow(window) && IsMenu(menu)) {
+    SetMenu(window, menu);
+    DrawMenuBar(window);
+  }
+}
+
+HMENU MenuFrameSkin::Menu() const { return bar_ ? bar_->Menu() : GetMenu(window_); }
+
+bool MenuFrameSkin::SetSkinMenu(HMENU menu) {
+  if (!bar_ || bar_->Tracking() || (menu && !IsMenu(menu))) return false;
+  bar_->SetMenu(menu);
+  if (GetMenu(window_)) SetMenu(window_, nullptr);
+  FitBar();
+  RedrawWindow(window_, nullptr, nullptr, RDW_FRAME | RDW_INVALIDATE | RDW_UPDATENOW);
+  return true;
+}
+
+LRESULT MenuFrameSkin::MenuKey(WPARAM key, LPARAM flags) { return bar_ ? bar_->MenuKey(key, flags) : 0; }
+
+RECT MenuFrameSkin::MenuBarRect() const {
+  if (!bar_ || !bar_->Menu() || !window_) return {};
+  RECT window = WindowRect();
+  skinframe::FrameMargins m = skinframe::MarginsOf(design_);
+  return bar_->LayOut(m.left, (window.right - window.left) - m.right, m.top);
+}
+
+void MenuFrameSkin::AfterFrame(HDC dc) {
+  if (!bar_ || !bar_->Menu()) return;
+  MenuBarRect();
+  bar_->Paint(dc);
+}
+
+// A width that wraps the bar into more or fewer rows changes the non-client area.
+void MenuFrameSkin::FitBar() {
+  int height = Height(MenuBarRect());
+  if (height == barHeight_) return;
+  barHeight_ = height;
+  SetWindowPos(window_, nullptr, 0, 0, 0, 0, SWP_FRAMECHANGED | SWP_NOZORDER | SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+}
+
 LRESULT MenuFrameSkin::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
-  if (window_ && GetMenu(window_)) return SkinWindow::HandleMessage(message, wParam, lParam);
-  return DialogSkin::HandleMessage(message, wParam, lParam);
+  if (!object_ || !Subclassed() || !bar_) return DialogSkin::HandleMessage(message, wParam, lParam);
+  switch (message) {
+    case WM_NCHITTEST: {
+      RECT bar = MenuBarRect();
+      POINT p = WindowPoint(lParam);
+      if (PtInRect(&bar, p)) return HTMENU;
+      return DialogSkin::HandleMessage(message, wParam, lParam);
+    }
+    case WM_NCMOUSEMOVE:
+      if (wParam == HTMENU) {
+        bar_->MouseMove(WindowPoint(lParam));
+        SetTimer(window_, kBarHoverTimer, 100, nullptr);
+        return 0;
+      }
+      bar_->ClearHot();
+      return DialogSkin::HandleMessage(message, wParam, lParam);
+    case WM_NCLBUTTONDOWN:
+      if (wParam == HTMENU) {
+        bar_->ButtonDown(WindowPoint(lParam));
+        return 0;
+      }
+      return DialogSkin::HandleMessage(message, wParam, lParam);
+    case WM_NCLBUTTONDBLCLK:
+    case WM_NCLBUTTONUP:
+      if (wParam == HTMENU) return 0;
+      return DialogSkin::HandleMessage(message, wParam, lParam);
+    case WM_TIMER:
+      if (wParam != kBarHoverTimer) return DialogSkin::HandleMessage(message, wParam, lParam);
+      {
+        POINT cursor;
+        GetCursorPos(&cursor);
+        RECT window = WindowRect();
+        POINT p = {cursor.x - window.left, cursor.y - window.top};
+        RECT bar = MenuBarRect();
+        if (!PtInRect(&bar, p) || WindowFromPoint(cursor) != window_) {
+          KillTimer(window_, kBarHoverTimer);
+          bar_->ClearHot();
+        }
+      }
+      return 0;
+    case WM_SKINMENU_OPENBAR:
+      if (!bar_->Tracking() && static_cast<size_t>(wParam) < bar_->Items().size()) bar_->Track(static_cast<int>(wParam));
+      return 0;
+    case WM_SKINMENU_ENDLOOP:
+    case WM_SKINMENU_LCLICKOUTSIDE:
+    case WM_SKINMENU_RCLICKOUTSIDE:
+    case WM_SKINMENU_MOUSEOUTSIDE:
+      return 0;  // only the bar's own loop listens
+    case WM_NCACTIVATE:
+      if (bar_->Tracking()) return 1;
+      return DialogSkin::HandleMessage(message, wParam, lParam);
+    case WM_WINDOWPOSCHANGED: {
+      LRESULT result = DialogSkin::HandleMessage(message, wParam, lParam);
+      if (IsWindow(window_)) FitBar();
+      return result;
+    }
+    default: return DialogSkin::HandleMessage(message, wParam, lParam);
+  }
 }
 
 }  // namespace skin

@@ -3,6 +3,7 @@
 // from a frame object. A window without a dialog frame only gets its client painted.
 #include "skin/draw/gdi_scoped.h"
 #include "skin/frame/skin_window.h"
+#include "skin/menu/menu_bar.h"
 
 namespace skin {
 
@@ -71,14 +72,27 @@ class ShapedWindowSkin : public DialogSkin {
   bool captionDrag_ = false;
 };
 
-// A frame window that will get a skinned menu bar. Until the menu bar exists it paints
-// as a dialog frame, and a window with a menu of its own keeps the system frame so
-// that its menu stays usable.
+// A frame window with a skinned menu bar: the window's menu is taken from the system
+// and drawn, tracked and opened by the bar under the caption.
 class MenuFrameSkin : public DialogSkin {
  public:
   void TakeObject(const skinfile::SkinObject* object) override;
   bool Attach(HWND window) override;
+  void Detach() override;
   LRESULT HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) override;
+  HMENU Menu() const override;
+  bool SetSkinMenu(HMENU menu) override;
+  LRESULT MenuKey(WPARAM key, LPARAM flags) override;
+  RECT MenuBarRect() const override;
+  void AfterFrame(HDC dc) override;
+  MenuBar* Bar() const { return bar_.get(); }
+
+ private:
+  void UseLook();
+  void FitBar();
+
+  std::unique_ptr<MenuBar> bar_;
+  int barHeight_ = 0;
 };
 
 }  // namespace skin

@@ -33,16 +33,6 @@ skinimage::PixelRect ToPixels(const RECT& r) { return {r.left, r.top, r.right, r
 bool Present(const skinfile::ImagePiece& p) { return p.image[0] && p.right > p.left && p.bottom > p.top; }
 bool Present(const skinfile::NinePart& p) { return p.image[0] && p.right > p.left && p.bottom > p.top; }
 
-RECT WorkAreaAt(POINT point) {
-  MONITORINFO info = {};
-  info.cbSize = sizeof info;
-  HMONITOR monitor = MonitorFromPoint(point, MONITOR_DEFAULTTONEAREST);
-  if (monitor && GetMonitorInfoA(monitor, &info)) return info.rcWork;
-  RECT work;
-  SystemParametersInfoA(SPI_GETWORKAREA, 0, &work, 0);
-  return work;
-}
-
 HWND TopLevelOf(HWND window) {
   while (window && (GetWindowLongA(window, GWL_STYLE) & WS_CHILD) && GetParent(window)) window = GetParent(window);
   return window;
@@ -64,6 +54,16 @@ LRESULT CALLBACK OwnerProc(HWND window, UINT message, WPARAM wParam, LPARAM lPar
 }
 
 }  // namespace
+
+RECT WorkAreaAt(POINT point) {
+  MONITORINFO info = {};
+  info.cbSize = sizeof info;
+  HMONITOR monitor = MonitorFromPoint(point, MONITOR_DEFAULTTONEAREST);
+  if (monitor && GetMonitorInfoA(monitor, &info)) return info.rcWork;
+  RECT work;
+  SystemParametersInfoA(SPI_GETWORKAREA, 0, &work, 0);
+  return work;
+}
 
 int MenuImages::Find(UINT command) const {
   for (const Pair& pair : map)
@@ -168,6 +168,7 @@ MenuLook LookOf(const skinfile::Skin* skin, const skinfile::SkinObject* object) 
 PopupMenu::PopupMenu(HWND owner, PopupMenu* parent, MenuMode mode) : owner_(owner), parent_(parent), mode_(mode) {}
 
 PopupMenu::~PopupMenu() {
+  closing_ = true;
   CloseChild();
   if (shown_) Hide();
   if (window_) DestroyWindow(window_);
@@ -851,6 +852,8 @@ LRESULT PopupMenu::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
       HWND window = window_;
       if (shown_ && !parent_) HookOwner(false);
       shown_ = false;
+      // Gone with its owner while the menu is open: the menu's loop ends.
+      if (!closing_) Root()->ended_ = true;
       RemovePropA(window, kThisProperty);
       window_ = nullptr;
       return DefWindowProcA(window, message, wParam, lParam);
@@ -877,7 +880,7 @@ UINT RunPopupMenu(HMENU menu, const MenuLook& look, unsigned alignment, int x, i
   root->MoveTo(placed);
   root->Show();
   MSG msg;
-  while (!root->Ended()) {
+  while (!root->Ended() && IsWindow(owner)) {
     BOOL got = GetMessageA(&msg, nullptr, 0, 0);
     if (got <= 0) {
       if (got == 0) PostQuitMessage(static_cast<int>(msg.wParam));
@@ -906,7 +909,8 @@ UINT RunPopupMenu(HMENU menu, const MenuLook& look, unsigned alignment, int x, i
   UINT chosen = root ? root->Chosen() : 0;
   root.reset();
   // The owner still hears that the loop ended, before the command that was chosen.
-  while (PeekMessageA(&msg, owner, WM_SKINMENU_ENDLOOP, WM_SKINMENU_ENDLOOP, PM_REMOVE)) DispatchMessageA(&msg);
+  while (IsWindow(owner) && PeekMessageA(&msg, owner, WM_SKINMENU_ENDLOOP, WM_SKINMENU_ENDLOOP, PM_REMOVE))
+    DispatchMessageA(&msg);
   return chosen;
 }
 

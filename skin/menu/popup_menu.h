@@ -157,6 +157,7 @@ class PopupMenu {
   bool ended_ = false;
   bool shown_ = false;
   bool returnCommand_ = false;
+  bool closing_ = false;  // destroyed by its own object, not from outside
   UINT chosen_ = 0;
   std::unique_ptr<PopupMenu> child_;
   MenuImages images_;
@@ -164,6 +165,9 @@ class PopupMenu {
   skindraw::OwnedFont font_, boldFont_;
   skindraw::MemoryCanvas canvas_;
 };
+
+// The work area of the monitor nearest the point.
+RECT WorkAreaAt(POINT point);
 
 // Opens a menu at (x, y) and runs its loop until it ends; the chosen command is posted
 // to the owner (WM_COMMAND, or WM_SYSCOMMAND for the system menu) or, with

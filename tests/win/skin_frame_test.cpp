@@ -284,23 +284,25 @@ TEST_F(SkinFrame, SkinChangesRepointWindowsOrGiveThemBack) {
   EXPECT_EQ(DetachWindowSkin(window), 0);
 }
 
-// Until the skinned menu bar exists, a frame window with a menu keeps the system frame
-// (and so its menu); one without a menu gets the dialog frame.
-TEST_F(SkinFrame, MenuFramesKeepAMenuUsable) {
+// A frame window with a menu gets the skinned frame and its menu bar; one without a
+// menu gets the dialog frame.
+TEST_F(SkinFrame, MenuFramesTakeTheMenuIntoTheirBar) {
   ASSERT_EQ(OpenSkinFile(WriteSkin(dir, "skin.dll", "Frame", false).c_str()), 1);
   ASSERT_NE(Create(WS_OVERLAPPEDWINDOW), nullptr);
   HMENU menu = CreateMenu();
   AppendMenuA(menu, MF_STRING, 1, "File");
   SetMenu(window, menu);
-  RECT before, after;
-  GetClientRect(window, &before);
   ASSERT_EQ(AttachMenuFrameSkin(window, nullptr), 1);  // the skin's frame-window object
-  GetClientRect(window, &after);
-  EXPECT_EQ(after.bottom, before.bottom);
   EXPECT_EQ(GetSkinnedMenu(window), menu);
+  EXPECT_EQ(GetMenu(window), nullptr);
+  RECT client;
+  GetClientRect(window, &client);
+  EXPECT_GT(WindowSize().cy, client.bottom + 36);  // the bar's row below the caption
+  EXPECT_EQ(DetachWindowSkin(window), 1);
   EXPECT_EQ(GetMenu(window), menu);
   DestroyWindow(window);
 
+  RECT before;
   ASSERT_NE(Create(WS_OVERLAPPEDWINDOW), nullptr);
   GetClientRect(window, &before);
   ASSERT_EQ(AttachMenuFrameSkin(window, "Frame"), 1);

@@ -13,7 +13,9 @@
 #include <string>
 #include <vector>
 
+#include "skin/core/window_registry.h"
 #include "skin/engine/skin_engine.h"
+#include "skin/frame/dialog_skin.h"
 #include "skin/file/frame_fields.h"
 #include "skin/file/skin.h"
 #include "skin/menu/popup_menu.h"
@@ -156,6 +158,8 @@ MenuScript::Step Check(std::function<void()> check) {
     return true;
   };
 }
+// Waits until the condition holds.
+MenuScript::Step Until(std::function<bool()> condition) { return condition; }
 MenuScript::Step Pause(DWORD ms) {
   auto start = std::make_shared<DWORD>(0);
   return [=] {
@@ -598,6 +602,148 @@ TEST_F(SkinMenuOwner, TheSystemMenuKeepsTheWindowsOwnItemsAndDisabledCommands) {
   EXPECT_TRUE(minimizeDisabled);
   EXPECT_EQ(at.x, window.left + 4);   // under the caption, inside the left border
   EXPECT_EQ(at.y, window.top + 30);
+}
+
+// Frame windows with a skinned menu bar.
+class SkinMenuBar : public SkinMenuOwner {
+ protected:
+  void SetUp() override {
+    SkinMenuOwner::SetUp();
+    file = CreatePopupMenu();
+    AppendMenuA(file, MF_STRING, 401, "&Open");
+    edit = CreatePopupMenu();
+    AppendMenuA(edit, MF_STRING, 501, "&Copy");
+    AppendMenuA(edit, MF_STRING, 502, "&Paste");
+    bar = CreateMenu();
+    AppendMenuA(bar, MF_POPUP, reinterpret_cast<UINT_PTR>(file), "&File");
+    AppendMenuA(bar, MF_SEPARATOR, 0, nullptr);
+    AppendMenuA(bar, MF_POPUP, reinterpret_cast<UINT_PTR>(edit), "&Edit");
+    AppendMenuA(bar, MF_STRING, 601, "&Help");
+    AppendMenuA(bar, MF_STRING | MF_GRAYED, 602, "&Gone");
+    SetMenu(owner.Window(), bar);
+    ASSERT_EQ(AttachMenuFrameSkin(owner.Window(), "Dialog"), 1);
+    frame = dynamic_cast<skin::MenuFrameSkin*>(skin::FindSkinner(owner.Window()));
+    ASSERT_NE(frame, nullptr);
+    ShowWindow(owner.Window(), SW_SHOW);
+    SetForegroundWindow(owner.Window());
+    testing_support::PumpMessages();
+  }
+  void TearDown() override {
+    if (IsWindow(owner.Window()) && skin::FindSkinner(owner.Window())) DetachWindowSkin(owner.Window());
+    SetMenu(owner.Window(), nullptr);
+    DestroyMenu(bar);
+    SkinMenuOwner::TearDown();
+  }
+  // A bar item's centre on the screen.
+  POINT ItemPoint(int i) const {
+    RECT r = frame->Bar()->Items()[i].rect, window;
+    GetWindowRect(owner.Window(), &window);
+    return {window.left + (r.left + r.right) / 2, window.top + (r.top + r.bottom) / 2};
+  }
+  HMENU bar = nullptr, file = nullptr, edit = nullptr;
+  skin::MenuFrameSkin* frame = nullptr;
+};
+
+TEST_F(SkinMenuBar, TheFrameTakesTheMenuAndShowsItsItemsUnderTheCaption) {
+  EXPECT_EQ(GetMenu(owner.Window()), nullptr);
+  EXPECT_EQ(GetSkinnedMenu(owner.Window()), bar);
+  const auto& items = frame->Bar()->Items();
+  ASSERT_EQ(items.size(), 4u);  // the separator is left out
+  EXPECT_EQ(items[0].mnemonic, 'F');
+  EXPECT_EQ(items[1].mnemonic, 'E');
+  RECT window, client = {0, 0, 0, 0};
+  GetWindowRect(owner.Window(), &window);
+  MapWindowPoints(owner.Window(), nullptr, reinterpret_cast<POINT*>(&client), 1);
+  RECT barRect = frame->MenuBarRect();
+  EXPECT_EQ(barRect.top, 30);  // under the caption
+  EXPECT_EQ(client.top - window.top, 30 + (barRect.bottom - barRect.top));
+  // The bar's hot look: its colour under the mouse.
+  POINT at = ItemPoint(0);
+  SendMessageA(owner.Window(), WM_NCMOUSEMOVE, HTMENU, MAKELPARAM(at.x, at.y));
+  EXPECT_EQ(items[0].state, 1);
+  EXPECT_EQ(DetachWindowSkin(owner.Window()), 1);
+  EXPECT_EQ(GetMenu(owner.Window()), bar);  // given back
+}
+
+TEST_F(SkinMenuBar, ANarrowBarWrapsIntoASecondRowAndTheClientShrinks) {
+  RECT before;
+  GetClientRect(owner.Window(), &before);
+  int oneRow = frame->MenuBarRect().bottom - frame->MenuBarRect().top;
+  RECT window;
+  GetWindowRect(owner.Window(), &window);
+  SetWindowPos(owner.Window(), nullptr, 0, 0, 110, window.bottom - window.top, SWP_NOMOVE | SWP_NOZORDER);
+  testing_support::PumpMessages();
+  RECT r = frame->MenuBarRect();
+  EXPECT_GT(r.bottom - r.top, oneRow);
+  RECT after;
+  GetClientRect(owner.Window(), &after);
+  EXPECT_EQ(before.bottom - after.bottom, (r.bottom - r.top) - oneRow);
+}
+
+TEST_F(SkinMenuBar, AnItemWithoutADropDownPostsItsCommandOnButtonDownAndAGrayedOneNothing) {
+  log.Only({WM_COMMAND});
+  log.Clear();
+  POINT help = ItemPoint(2), gone = ItemPoint(3);
+  SendMessageA(owner.Window(), WM_NCLBUTTONDOWN, HTMENU, MAKELPARAM(gone.x, gone.y));
+  SendMessageA(owner.Window(), WM_NCLBUTTONDOWN, HTMENU, MAKELPARAM(help.x, help.y));
+  testing_support::PumpMessages();
+  EXPECT_TRUE(log.Contains(WM_COMMAND, 601));
+  EXPECT_FALSE(log.Contains(WM_COMMAND, 602));
+}
+
+TEST_F(SkinMenuBar, DropDownsFollowTheMouseAlongTheBarAndDeliverCommands) {
+  std::vector<UINT> firstCommands;
+  bool refused = false;
+  POINT editPoint = ItemPoint(1);
+  MenuScript script({WaitOpen(), Check([&] {
+                       firstCommands.push_back(RootPopup()->Items()[0].command);
+                       EXPECT_EQ(RootPopup()->Mode(), skin::MenuMode::kMenuBar);
+                       EXPECT_EQ(frame->Bar()->OpenItem(), 0);
+                       refused = SetSkinnedMenu(owner.Window(), bar) == 0;
+                       RECT r;
+                       GetWindowRect(RootPopup()->Handle(), &r);
+                       RECT window;
+                       GetWindowRect(owner.Window(), &window);
+                       EXPECT_EQ(r.left, window.left + frame->Bar()->Items()[0].rect.left);  // below its bar item
+                     }),
+                     MouseAt(WM_MOUSEMOVE, editPoint),
+                     Until([&] { return frame->Bar()->OpenItem() == 1 && RootPopup() != nullptr; }),
+                     Check([&] { firstCommands.push_back(RootPopup()->Items()[0].command); }),
+                     Key(VK_DOWN), Key(VK_DOWN), Key(VK_RETURN)});
+  POINT at = ItemPoint(0);
+  PostMessageA(owner.Window(), WM_NCLBUTTONDOWN, HTMENU, MAKELPARAM(at.x, at.y));
+  EXPECT_TRUE(testing_support::WaitFor([&] { return script.Finished() && !frame->Bar()->Tracking(); }, 20000));
+  testing_support::PumpMessages();
+  EXPECT_EQ(firstCommands, (std::vector<UINT>{401, 501}));
+  EXPECT_TRUE(refused);  // no new menu while a drop-down is open
+  EXPECT_TRUE(log.Contains(WM_COMMAND, 502));
+  EXPECT_EQ(SetSkinnedMenu(owner.Window(), bar), 1);
+}
+
+TEST_F(SkinMenuBar, AltWithAMnemonicOpensThatDropDownAndClickingTheOpenItemClosesIt) {
+  bool hotAfter = false;
+  MenuScript script({WaitOpen(), Check([&] { EXPECT_EQ(frame->Bar()->OpenItem(), 1); }),
+                     [&] { return MouseAt(WM_LBUTTONDOWN, ItemPoint(1))(); }});
+  AltKey('E');
+  EXPECT_TRUE(testing_support::WaitFor([&] { return script.Finished() && !frame->Bar()->Tracking(); }, 20000));
+  hotAfter = frame->Bar()->Items()[1].state == 1;
+  EXPECT_TRUE(hotAfter);
+  EXPECT_TRUE(OpenPopups().empty());
+}
+
+TEST_F(SkinMenuBar, AClickOnTheClientClosesTheDropDownAndReachesTheClient) {
+  log.Only({WM_LBUTTONDOWN, WM_COMMAND});
+  log.Clear();
+  POINT inside = {30, 30};
+  ClientToScreen(owner.Window(), &inside);
+  MenuScript script({WaitOpen(), MouseAt(WM_LBUTTONDOWN, inside)});
+  POINT at = ItemPoint(0);
+  PostMessageA(owner.Window(), WM_NCLBUTTONDOWN, HTMENU, MAKELPARAM(at.x, at.y));
+  EXPECT_TRUE(testing_support::WaitFor([&] { return script.Finished() && !frame->Bar()->Tracking(); }, 20000));
+  testing_support::PumpMessages();
+  EXPECT_TRUE(log.Contains(WM_LBUTTONDOWN));
+  EXPECT_FALSE(log.Contains(WM_COMMAND));
+  EXPECT_TRUE(OpenPopups().empty());
 }
 
 }  // namespace

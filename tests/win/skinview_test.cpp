@@ -77,7 +77,7 @@ TEST(SkinView, ShowsEveryControlKindOnASkinnedFrameAndSavesItsPicture) {
     HWND window = WaitForGallery(gallery);
     ASSERT_NE(window, nullptr);
     EXPECT_NE(GetPropA(window, "OBJECT"), nullptr);  // the frame wears the skin
-    EXPECT_NE(GetMenu(window), nullptr);
+    EXPECT_EQ(GetMenu(window), nullptr);  // the skinned menu bar holds the menu
     std::set<std::string> classes = DescendantClasses(window);
     for (const char* kind : {"Button", "Static", "Edit", "ListBox", "ComboBox", "ScrollBar", "msctls_progress32",
                              "msctls_trackbar32", "msctls_updown32", "msctls_statusbar32", "SysListView32",
@@ -98,12 +98,7 @@ TEST(SkinView, ShowsEveryControlKindOnASkinnedFrameAndSavesItsPicture) {
     PostMessageA(GetDlgItem(window, skinview::kIdPopupMenuButton), BM_CLICK, 0, 0);
     HWND menu = nullptr;
     EXPECT_TRUE(testing_support::WaitFor(
-        [&] {
-          menu = VisibleWindowOf(gallery, "VeltranixPopupMenuWnd");
-          if (!menu) menu = VisibleWindowOf(gallery, "#32768");
-          return menu != nullptr;
-        },
-        10000));
+        [&] { return (menu = VisibleWindowOf(gallery, "VeltranixPopupMenuWnd")) != nullptr; }, 10000));
     PostMessageA(menu, WM_KEYDOWN, VK_ESCAPE, 0);
     EXPECT_TRUE(testing_support::WaitFor([&] { return !IsWindowVisible(menu); }, 10000));
 

@@ -41,7 +41,10 @@ void WearSkin(HWND window, const std::string& path) {
   std::string frame = FrameObjectName(path);
   if (!frame.empty()) {
     SetDefaultDialogObject(frame.c_str());
-    AttachWindowSkin(window, frame.c_str());  // fails harmlessly when a skin change already re-pointed it
+    // A frame-window object gives the gallery's menu a skinned bar; any other object
+    // skins the frame alone. Either fails harmlessly when a skin change already
+    // re-pointed the window.
+    if (!AttachMenuFrameSkin(window, frame.c_str())) AttachWindowSkin(window, frame.c_str());
   }
   // Posted: control skinners post their own hand-over first.
   PostMessageA(window, WM_HAND_SCROLLBARS, 0, 0);
