@@ -159,20 +159,20 @@ void ControlSkinner::RepaintNow() {
   RECT client;
   GetClientRect(window_, &client);
   skindraw::WindowDc dc(window_, skindraw::WindowDc::kClient);
-  skindraw::MemoryCanvas canvas(dc.get(), client.right, client.bottom);
-  if (!canvas.Ready()) return;
-  Paint(canvas.Dc());
-  canvas.CopyTo(dc.get());
+  canvas_.Fit(dc.get(), client.right, client.bottom);
+  if (!canvas_.Ready()) return;
+  Paint(canvas_.Dc());
+  canvas_.CopyTo(dc.get());
 }
 
 void ControlSkinner::OnPaint() {
   RECT client;
   GetClientRect(window_, &client);
   skindraw::PaintDc dc(window_);
-  skindraw::MemoryCanvas canvas(dc.get(), client.right, client.bottom);
-  if (!canvas.Ready()) return;
-  Paint(canvas.Dc());
-  canvas.CopyTo(dc.get());
+  canvas_.Fit(dc.get(), client.right, client.bottom);
+  if (!canvas_.Ready()) return;
+  Paint(canvas_.Dc());
+  canvas_.CopyTo(dc.get());
 }
 
 void ControlSkinner::OnMouseMove() {

@@ -9,6 +9,7 @@
 #include "skin/core/class_kinds.h"
 #include "skin/controls/object_fields.h"
 #include "skin/core/skinner.h"
+#include "skin/draw/gdi_scoped.h"
 
 namespace skin {
 
@@ -70,6 +71,8 @@ class ControlSkinner : public Skinner {
   FontState fontState_ = FontState::kOwn;
   HFONT savedFont_ = nullptr;
   bool hovered_ = false;
+  // The off-screen image every paint goes through, kept while the size stays.
+  skindraw::MemoryCanvas canvas_;
 };
 
 }  // namespace skin

@@ -1,5 +1,7 @@
 #include "skin/controls/keyed_image.h"
 
+#include <algorithm>
+
 #include "skin/draw/gdi_draw.h"
 
 namespace skin {
@@ -13,6 +15,7 @@ bool KeyedImage::Build(HDC reference, int width, int height, COLORREF key, const
   RECT all = {0, 0, width, height};
   skindraw::FillSolid(image, all, key);
   draw(image);
+  FindKeyedRows(key);
   maskBitmap_.Reset(CreateBitmap(width, height, 1, 1, nullptr));
   mask_ = std::make_unique<skindraw::MemoryDc>(image);
   if (!maskBitmap_ || !*mask_) {
@@ -28,12 +31,27 @@ bool KeyedImage::Build(HDC reference, int width, int height, COLORREF key, const
   return true;
 }
 
+void KeyedImage::FindKeyedRows(COLORREF key) {
+  bands_.clear();
+  SIZE size = image_.Size();
+  skinimage::Image pixels = skindraw::BitmapToImage(static_cast<HBITMAP>(GetCurrentObject(image_.Dc(), OBJ_BITMAP)));
+  uint32_t keyPixel = (GetRValue(key) << 16) | (GetGValue(key) << 8) | GetBValue(key);
+  for (int y = 0; y < size.cy; ++y) {
+    bool keyed = pixels.empty();  // unreadable: mask every row
+    for (int x = 0; !keyed && x < pixels.width() && y < pixels.height(); ++x)
+      keyed = (pixels.at(x, y) & 0xFFFFFF) == keyPixel;
+    if (!bands_.empty() && bands_.back().keyed == keyed) bands_.back().bottom = y + 1;
+    else bands_.push_back({y, y + 1, keyed});
+  }
+}
+
 bool KeyedImage::Holds(int width, int height) const {
   SIZE size = image_.Size();
   return mask_ && size.cx == width && size.cy == height;
 }
 
 void KeyedImage::Drop() {
+  bands_.clear();
   maskSelected_.reset();
   mask_.reset();
   maskBitmap_.Reset();
@@ -44,8 +62,17 @@ void KeyedImage::Draw(HDC dest, int x, int y, int width, int height, int sourceX
   if (!mask_ || width <= 0 || height <= 0) return;
   COLORREF back = SetBkColor(dest, RGB(255, 255, 255));
   COLORREF text = SetTextColor(dest, RGB(0, 0, 0));
-  BitBlt(dest, x, y, width, height, mask_->get(), sourceX, sourceY, SRCAND);
-  BitBlt(dest, x, y, width, height, image_.Dc(), sourceX, sourceY, SRCPAINT);
+  for (const Band& band : bands_) {
+    int top = std::max(band.top, sourceY), bottom = std::min(band.bottom, sourceY + height);
+    if (top >= bottom) continue;
+    int destY = y + top - sourceY;
+    if (band.keyed) {
+      BitBlt(dest, x, destY, width, bottom - top, mask_->get(), sourceX, top, SRCAND);
+      BitBlt(dest, x, destY, width, bottom - top, image_.Dc(), sourceX, top, SRCPAINT);
+    } else {
+      BitBlt(dest, x, destY, width, bottom - top, image_.Dc(), sourceX, top, SRCCOPY);
+    }
+  }
   SetBkColor(dest, back);
   SetTextColor(dest, text);
 }

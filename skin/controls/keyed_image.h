@@ -1,11 +1,13 @@
 #pragma once
 // A drawn image kept with the mask of its key-coloured pixels, so that copying it
-// with those pixels see-through costs two blits instead of building a mask each time.
+// with those pixels see-through costs two blits instead of building a mask each time,
+// and rows without any key pixel (most of a button face) cost one plain copy.
 // The control skinners keep one per look and size.
 #include <windows.h>
 
 #include <functional>
 #include <memory>
+#include <vector>
 
 #include "skin/draw/gdi_scoped.h"
 
@@ -28,10 +30,17 @@ class KeyedImage {
   void Draw(HDC dest, int x, int y) const;
 
  private:
+  void FindKeyedRows(COLORREF key);
+
   skindraw::MemoryCanvas image_;  // key pixels black
   skindraw::OwnedBitmap maskBitmap_;
   std::unique_ptr<skindraw::MemoryDc> mask_;  // key pixels 1
   std::unique_ptr<skindraw::SelectGuard> maskSelected_;
+  struct Band {
+    int top, bottom;
+    bool keyed;
+  };
+  std::vector<Band> bands_;  // runs of rows with and without key pixels, top to bottom
 };
 
 }  // namespace skin

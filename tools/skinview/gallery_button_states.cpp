@@ -10,7 +10,7 @@ namespace skinview {
 namespace {
 
 const char kClassName[] = "QuornixButtonStates";
-constexpr int kWidth = 228, kFaceWidth = 110, kFaceHeight = 26, kRow = 20;
+constexpr int kWidth = 948, kFaceWidth = 110, kFaceHeight = 26, kRow = 20, kRecordWidth = 130;
 
 struct Look {
   const char* record;
@@ -24,8 +24,9 @@ const Look kCheckLooks[] = {{"NORMAL", "未选中"},       {"SELECTED", "选中"
                             {"DISABLED", "禁用"},       {"GRAYEDNORMAL", "灰色未选"},
                             {"GRAYEDSELECTED", "灰色选中"}};
 
+// One row of push-button looks, then a row of check-box and a row of radio records.
 int PushTop() { return 0; }
-int CheckTop() { return 3 * (kFaceHeight + 6) + 8; }
+int CheckTop() { return kFaceHeight + 8; }
 
 std::string Name(const char* record, const char* field) { return std::string(record) + "." + field; }
 
@@ -38,7 +39,7 @@ void DrawPushLooks(HDC dc) {
   SkinObject* button = FindSkinObject("Button");
   if (!button) return DrawMissing(dc, {0, PushTop(), kWidth, PushTop() + kRow}, "Button");
   for (int i = 0; i < 6; ++i) {
-    int x = (i % 2) * (kFaceWidth + 8), y = PushTop() + (i / 2) * (kFaceHeight + 6);
+    int x = i * (kFaceWidth + 8), y = PushTop();
     RECT face = {x, y, x + kFaceWidth, y + kFaceHeight};
     DrawObjectNinePart(button, Name(kPushLooks[i].record, "IMAGE").c_str(), dc, &face);
     DrawObjectText(button, Name(kPushLooks[i].record, "TEXTEFFECT").c_str(), dc, &face, kPushLooks[i].label, -1,
@@ -46,14 +47,14 @@ void DrawPushLooks(HDC dc) {
   }
 }
 
-void DrawBoxLooks(HDC dc, const char* name, int x) {
+void DrawBoxLooks(HDC dc, const char* name, int y) {
   SkinObject* object = FindSkinObject(name);
-  if (!object) return DrawMissing(dc, {x, CheckTop(), x + kFaceWidth, CheckTop() + kRow}, name);
+  if (!object) return DrawMissing(dc, {0, y, kWidth, y + kRow}, name);
   for (int i = 0; i < 7; ++i) {
-    int y = CheckTop() + i * kRow;
+    int x = i * kRecordWidth;
     RECT box = {x, y + 3, x + 13, y + 16};
     DrawObjectImage(object, Name(kCheckLooks[i].record, "BOXIMAGE").c_str(), dc, &box);
-    RECT text = {x + 17, y, x + kFaceWidth, y + kRow - 1};
+    RECT text = {x + 17, y, x + kRecordWidth - 4, y + kRow - 1};
     DrawObjectText(object, Name(kCheckLooks[i].record, "TEXTEFFECT").c_str(), dc, &text, kCheckLooks[i].label, -1,
                    DT_LEFT | DT_VCENTER | DT_SINGLELINE);
   }
@@ -74,8 +75,8 @@ void Paint(HWND window) {
   HGDIOBJ font = SelectObject(dc, GetStockObject(DEFAULT_GUI_FONT));
   SetBkMode(dc, TRANSPARENT);
   DrawPushLooks(dc);
-  DrawBoxLooks(dc, "CheckBox", 0);
-  DrawBoxLooks(dc, "Radio", kFaceWidth + 8);
+  DrawBoxLooks(dc, "CheckBox", CheckTop());
+  DrawBoxLooks(dc, "Radio", CheckTop() + kRow + 2);
   SelectObject(dc, font);
   BitBlt(screen, 0, 0, client.right, client.bottom, dc, 0, 0, SRCCOPY);
   SelectObject(dc, old);
@@ -96,7 +97,7 @@ LRESULT CALLBACK Procedure(HWND window, UINT message, WPARAM wParam, LPARAM lPar
 
 }  // namespace
 
-SIZE ButtonStatesSize() { return {kWidth, CheckTop() + 7 * kRow}; }
+SIZE ButtonStatesSize() { return {kWidth, CheckTop() + 2 * kRow + 2}; }
 
 HWND CreateButtonStates(HWND parent, RECT r, int id) {
   WNDCLASSA wc = {};

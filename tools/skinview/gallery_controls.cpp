@@ -13,11 +13,13 @@ namespace skinview {
 
 namespace {
 
-// Five columns of groups; y is measured from the top of the content below the rebar.
+// Four columns of groups, then a row across them with every look of the button
+// family; y is measured from the top of the content below the rebar.
 constexpr int kColumnWidth = 228;
-constexpr int kColumn[5] = {12, 252, 492, 732, 972};
+constexpr int kColumn[4] = {12, 252, 492, 732};
+constexpr int kStatesTop = 500;
 constexpr int kContentTop = 40;
-constexpr int kContentHeight = 496;
+constexpr int kContentHeight = 604;
 constexpr int kStatusHeight = 22;
 
 struct Caption {
@@ -30,7 +32,7 @@ const Caption kCaptions[] = {
     {0, 402, "进度条"},       {1, 0, "编辑框"},            {1, 182, "组合框"},     {1, 350, "列表框"},
     {2, 0, "列表视图与表头"}, {2, 232, "树视图"},          {3, 0, "选项卡"},       {3, 112, "滑块"},
     {3, 214, "滚动条"},       {3, 306, "微调按钮"},        {3, 360, "菜单与提示"}, {3, 418, "IP 地址与日期"},
-    {4, 0, "按钮的各种状态"},
+    {0, kStatesTop, "按钮的各种状态"},
 };
 
 struct Control {
@@ -232,7 +234,7 @@ void CreateStatusBar(HWND window) {
 
 }  // namespace
 
-SIZE GalleryClientSize() { return {kColumn[4] + kColumnWidth + 12, kContentTop + kContentHeight + kStatusHeight}; }
+SIZE GalleryClientSize() { return {kColumn[3] + kColumnWidth + 12, kContentTop + kContentHeight + kStatusHeight}; }
 
 void CreateGalleryControls(HWND window) {
   CreateRebar(window);
@@ -244,7 +246,7 @@ void CreateGalleryControls(HWND window) {
     Create(window, c.className, c.text, c.style, Place(c.column, c.x, c.y, c.width, c.height), c.id);
   CreateUpDown(window);
   SIZE states = ButtonStatesSize();
-  CreateButtonStates(window, Place(4, 0, 20, states.cx, states.cy), kIdButtonStates);
+  CreateButtonStates(window, Place(0, 0, kStatesTop + 20, states.cx, states.cy), kIdButtonStates);
   CreateStatusBar(window);
   FillControls(window);
 }
