@@ -79,18 +79,27 @@ TEST_F(Launcher, RestoresSavedGeometryAndLaysOutItsChildren) {
   EXPECT_EQ(r.right - r.left, 700);
   EXPECT_EQ(r.bottom - r.top, 500);
 
-  RECT tree = WindowRectOf(GetDlgItem(window, 1002));
-  EXPECT_EQ(tree.right - tree.left, 200);
-  EXPECT_EQ(tree.bottom - tree.top, 500 - 40);
-  RECT pane = WindowRectOf(GetDlgItem(window, 1003));
-  EXPECT_EQ(pane.right - pane.left, 700 - 224);
-  EXPECT_EQ(pane.bottom - pane.top, 500 - 36);
-
+  // The panes fill the client area with the same 4-pixel margin on every side and between
+  // them, whatever the frame around the client is.
+  auto expectLaidOut = [&](const char* when) {
+    RECT client;
+    GetClientRect(window, &client);
+    RECT tree = WindowRectOf(GetDlgItem(window, 1002)), pane = WindowRectOf(GetDlgItem(window, 1003));
+    MapWindowPoints(nullptr, window, reinterpret_cast<POINT*>(&tree), 2);
+    MapWindowPoints(nullptr, window, reinterpret_cast<POINT*>(&pane), 2);
+    EXPECT_EQ(tree.left, 4) << when;
+    EXPECT_EQ(tree.top, 4) << when;
+    EXPECT_EQ(tree.right - tree.left, 200) << when;
+    EXPECT_EQ(pane.left - tree.right, 4) << when;
+    EXPECT_EQ(client.right - pane.right, 4) << when;
+    EXPECT_EQ(pane.top, 4) << when;
+    EXPECT_EQ(tree.bottom, pane.bottom) << when;
+    EXPECT_EQ(client.bottom - pane.bottom, 4) << when;
+  };
+  expectLaidOut("at the saved size");
   // A new size lays the children out again.
   SetWindowPos(window, nullptr, 0, 0, 600, 400, SWP_NOMOVE | SWP_NOZORDER);
-  pane = WindowRectOf(GetDlgItem(window, 1003));
-  EXPECT_EQ(pane.right - pane.left, 600 - 224);
-  EXPECT_EQ(pane.bottom - pane.top, 400 - 36);
+  expectLaidOut("after a resize");
 }
 
 // A first start has no saved geometry: the window keeps the size of its template.
