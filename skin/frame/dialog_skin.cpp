@@ -354,6 +354,11 @@ LRESULT DialogSkin::OnGetMinMaxInfo(WPARAM wParam, LPARAM lParam) {
   auto* info = reinterpret_cast<MINMAXINFO*>(lParam);
   if (!info) return result;
   skinframe::MinimumSize least = MinimumSize();
+  // Never beyond the largest size the window may take (a broken skin can ask for anything).
+  if (least.width > info->ptMaxTrackSize.x) least.width = info->ptMaxTrackSize.x;
+  if (least.height > info->ptMaxTrackSize.y) least.height = info->ptMaxTrackSize.y;
+  if (least.width > GetSystemMetrics(SM_CXSCREEN)) least.width = GetSystemMetrics(SM_CXSCREEN);
+  if (least.height > GetSystemMetrics(SM_CYSCREEN)) least.height = GetSystemMetrics(SM_CYSCREEN);
   if (info->ptMinTrackSize.x < least.width) info->ptMinTrackSize.x = least.width;
   if (info->ptMinTrackSize.y < least.height) info->ptMinTrackSize.y = least.height;
   return result;

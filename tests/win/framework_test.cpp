@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -18,9 +19,10 @@ constexpr UINT kFinish = WM_APP + 2;
 // A dialog that records what reached its handlers, then ends itself on kFinish.
 class ProbeDialog : public framework::Dialog {
  public:
-  ProbeDialog() : Dialog(200, nullptr) {}
+  explicit ProbeDialog(HWND owner = nullptr) : Dialog(200, owner) {}
 
   std::vector<std::string> seen;
+  RECT placed = {};  // where the dialog was while it ran
   bool swallowPings = false;
   std::string htmlFile;
 
@@ -59,6 +61,7 @@ class ProbeDialog : public framework::Dialog {
     return 0;
   }
   LRESULT OnFinish(WPARAM, LPARAM) {
+    GetWindowRect(Handle(), &placed);
     EndDialog(42);
     return 0;
   }
@@ -93,6 +96,52 @@ TEST_F(Framework, PreTranslationRunsBeforeDispatch) {
   dialog.swallowPings = true;
   EXPECT_EQ(dialog.DoModal(), 42);
   EXPECT_EQ(dialog.seen, (std::vector<std::string>{"init", "swallowed", "button"}));
+}
+
+// A dialog with an owner opens centred on it, inside the owner's work area; with the owner
+// hidden (the launcher in the tray sits at minus its size) it centres on the work area.
+TEST_F(Framework, DialogsCentreOnTheirOwnerInsideTheWorkArea) {
+  RECT work;
+  ASSERT_TRUE(SystemParametersInfoA(SPI_GETWORKAREA, 0, &work, 0));
+  struct Case {
+    int left, top, width, height;
+    bool visible;
+    const char* what;
+  } cases[] = {
+      {100, 100, 560, 380, true, "centred on the owner"},
+      {static_cast<int>(work.right) - 200, 100, 560, 380, true, "owner running off the right edge"},
+      {100, static_cast<int>(work.bottom) - 60, 560, 380, true, "owner running off the bottom"},
+      {-560, -380, 560, 380, false, "owner hidden in the tray"},
+  };
+  for (const Case& c : cases) {
+    HWND owner = CreateWindowExA(0, "STATIC", "owner", WS_POPUP | (c.visible ? WS_VISIBLE : 0), c.left, c.top,
+                                 c.width, c.height, nullptr, nullptr, GetModuleHandleA(nullptr), nullptr);
+    ASSERT_NE(owner, nullptr);
+    ProbeDialog dialog(owner);
+    EXPECT_EQ(dialog.DoModal(), 42);
+    DestroyWindow(owner);
+    const RECT& d = dialog.placed;
+    int w = d.right - d.left, h = d.bottom - d.top;
+    ASSERT_GT(w, 0) << c.what;
+    EXPECT_GE(d.left, work.left) << c.what;
+    EXPECT_GE(d.top, work.top) << c.what;
+    EXPECT_LE(d.right, work.right) << c.what;
+    EXPECT_LE(d.bottom, work.bottom) << c.what;
+    RECT o = c.visible ? RECT{c.left, c.top, c.left + c.width, c.top + c.height} : work;
+    int centreX = (o.left + o.right) / 2, centreY = (o.top + o.bottom) / 2;
+    bool insideX = o.left + (o.right - o.left - w) / 2 + w <= work.right;
+    bool insideY = o.top + (o.bottom - o.top - h) / 2 + h <= work.bottom;
+    if (insideX) {
+      EXPECT_LE(std::abs((d.left + d.right) / 2 - centreX), 1) << c.what;
+    } else {
+      EXPECT_EQ(d.right, work.right) << c.what;
+    }
+    if (insideY) {
+      EXPECT_LE(std::abs((d.top + d.bottom) / 2 - centreY), 1) << c.what;
+    } else {
+      EXPECT_EQ(d.bottom, work.bottom) << c.what;
+    }
+  }
 }
 
 // Without an HTML engine (as here) the pane shows the page's text and still reports the load.

@@ -79,18 +79,27 @@ TEST_F(Launcher, RestoresSavedGeometryAndLaysOutItsChildren) {
   EXPECT_EQ(r.right - r.left, 700);
   EXPECT_EQ(r.bottom - r.top, 500);
 
-  RECT tree = WindowRectOf(GetDlgItem(window, 1002));
-  EXPECT_EQ(tree.right - tree.left, 200);
-  EXPECT_EQ(tree.bottom - tree.top, 500 - 40);
-  RECT pane = WindowRectOf(GetDlgItem(window, 1003));
-  EXPECT_EQ(pane.right - pane.left, 700 - 224);
-  EXPECT_EQ(pane.bottom - pane.top, 500 - 36);
-
+  // The panes fill the client area with the same 4-pixel margin on every side and between
+  // them, whatever the frame around the client is.
+  auto expectLaidOut = [&](const char* when) {
+    RECT client;
+    GetClientRect(window, &client);
+    RECT tree = WindowRectOf(GetDlgItem(window, 1002)), pane = WindowRectOf(GetDlgItem(window, 1003));
+    MapWindowPoints(nullptr, window, reinterpret_cast<POINT*>(&tree), 2);
+    MapWindowPoints(nullptr, window, reinterpret_cast<POINT*>(&pane), 2);
+    EXPECT_EQ(tree.left, 4) << when;
+    EXPECT_EQ(tree.top, 4) << when;
+    EXPECT_EQ(tree.right - tree.left, 200) << when;
+    EXPECT_EQ(pane.left - tree.right, 4) << when;
+    EXPECT_EQ(client.right - pane.right, 4) << when;
+    EXPECT_EQ(pane.top, 4) << when;
+    EXPECT_EQ(tree.bottom, pane.bottom) << when;
+    EXPECT_EQ(client.bottom - pane.bottom, 4) << when;
+  };
+  expectLaidOut("at the saved size");
   // A new size lays the children out again.
   SetWindowPos(window, nullptr, 0, 0, 600, 400, SWP_NOMOVE | SWP_NOZORDER);
-  pane = WindowRectOf(GetDlgItem(window, 1003));
-  EXPECT_EQ(pane.right - pane.left, 600 - 224);
-  EXPECT_EQ(pane.bottom - pane.top, 400 - 36);
+  expectLaidOut("after a resize");
 }
 
 // A first start has no saved geometry: the window keeps the size of its template.
@@ -393,7 +402,8 @@ TEST(SkinnedLauncher, FrameButtonsOpenTheSettingsAndHideToTheTray) {
     PostMessageA(window, WM_NCLBUTTONDOWN, HTCAPTION, at);
     PostMessageA(window, WM_NCLBUTTONUP, HTCAPTION, at);
   };
-  click(86);  // settings
+  // No maximise box: no maximise button, and the buttons beside it close up.
+  click(66);  // settings
   HWND settings = nullptr;
   ASSERT_TRUE(WaitFor([&] {
     return (settings = FindWindowA(nullptr, "设置 当按下关闭按钮时")) != nullptr && IsWindowVisible(settings);
@@ -402,10 +412,85 @@ TEST(SkinnedLauncher, FrameButtonsOpenTheSettingsAndHideToTheTray) {
   PostMessageA(settings, WM_COMMAND, IDCANCEL, 0);
   ASSERT_TRUE(WaitFor([&] { return !IsWindow(settings); }));
 
-  click(66);  // minimise
+  click(46);  // minimise
   EXPECT_TRUE(WaitFor([&] {
     RECT r = WindowRectOf(window);
     return r.left == -(r.right - r.left) && !IsWindowVisible(window);
+  }));
+  EXPECT_TRUE(CloseLauncher(launcher));
+}
+
+// With the shipped skin the notes tool docks at exactly the main window's height (also
+// after the skin refitted its frame), the clock takes the skin's round face through the
+// same attach, and both stay above the main window; hidden to the tray, nothing of the
+// launcher or the notes is left on the screen.
+TEST(SkinnedLauncher, ToolsDockAtItsHeightTheClockIsRoundAndBothStayAbove) {
+  ASSERT_EQ(testing_support::FindLauncherWindow(), nullptr) << "a launcher is still running";
+  ScratchProgramDir dir{{"quornix.exe", "skin\\skin.dll"}};
+  dir.WriteFile("server.ini", "[server]\r\nhost=127.0.0.1:9\r\n");
+  dir.WriteFile("datas\\data.ini", "[0]\r\noption=1\r\nexit=1\r\n");
+  struct Tool {
+    const char* name;
+    const char* module;
+    const char* skin;
+  } tools[] = {{"便签", "notes.dll", "MiniDialog"}, {"时钟", "clock.dll", "timer"}};
+  CreateDirectoryA(dir.File("plugin").c_str(), nullptr);
+  for (const Tool& t : tools) {
+    std::string folder = std::string("plugin\\") + t.name;
+    CreateDirectoryA(dir.File(folder).c_str(), nullptr);
+    CreateDirectoryA(dir.File(folder + "\\datas").c_str(), nullptr);
+    ASSERT_TRUE(CopyFileA((testing_support::BuildBinDir() + t.module).c_str(),
+                          dir.File(folder + "\\" + t.module).c_str(), FALSE));
+    dir.WriteFile(folder + "\\datas\\data.ini",
+                  std::string("[0]\r\nrun=") + t.module + "\r\npower=on\r\nskin=" + t.skin + "\r\n");
+  }
+  ChildProcess launcher;
+  ASSERT_TRUE(launcher.Start(dir.Path(), "quornix.exe"));
+  HWND window = WaitForLauncherWindow();
+  ASSERT_NE(window, nullptr);
+  HWND notes = nullptr, clock = nullptr;
+  ASSERT_TRUE(WaitFor([&] {
+    notes = FindWindowA(nullptr, "便签");
+    clock = FindWindowA(nullptr, "时钟");
+    return notes && clock && IsWindowVisible(notes) && IsWindowVisible(clock) && GetPropA(clock, "OBJECT");
+  }));
+  RECT host = WindowRectOf(window);
+  RECT n = {};
+  EXPECT_TRUE(WaitFor([&] {
+    n = WindowRectOf(notes);
+    return n.top == host.top && n.bottom == host.bottom;
+  })) << n.top << ".." << n.bottom << " against " << host.top << ".." << host.bottom;
+
+  // The clock is the skin's 120-pixel face, cut round.
+  RECT c = WindowRectOf(clock);
+  EXPECT_EQ(c.right - c.left, 120);
+  EXPECT_EQ(c.bottom - c.top, 120);
+  HRGN region = CreateRectRgn(0, 0, 0, 0);
+  ASSERT_NE(GetWindowRgn(clock, region), ERROR);
+  struct Point {
+    int x, y;
+    bool inside;
+  } points[] = {{60, 60, true}, {60, 3, true}, {3, 60, true}, {2, 2, false}, {117, 117, false}, {110, 10, false}};
+  for (const Point& p : points) EXPECT_EQ(PtInRegion(region, p.x, p.y) != FALSE, p.inside) << p.x << "," << p.y;
+  DeleteObject(region);
+
+  // Owned tools above their owner, also after the owner came to the front.
+  auto above = [](HWND upper, HWND lower) {
+    for (HWND w = GetWindow(lower, GW_HWNDPREV); w; w = GetWindow(w, GW_HWNDPREV))
+      if (w == upper) return true;
+    return false;
+  };
+  EXPECT_TRUE(WaitFor([&] { return above(clock, window) && above(notes, window); }));
+  SetForegroundWindow(window);
+  SetWindowPos(window, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE);
+  EXPECT_TRUE(WaitFor([&] { return above(clock, window) && above(notes, window); }));
+
+  // Hidden to the tray, the notes follow the window off the screen, not a pixel left.
+  PostMessageA(window, WM_SYSCOMMAND, SC_MINIMIZE, 0);
+  ASSERT_TRUE(WaitFor([&] { return !IsWindowVisible(window); }));
+  EXPECT_TRUE(WaitFor([&] {
+    RECT r = WindowRectOf(notes);
+    return r.bottom <= 0 || r.right <= 0;
   }));
   EXPECT_TRUE(CloseLauncher(launcher));
 }

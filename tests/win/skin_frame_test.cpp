@@ -213,17 +213,32 @@ TEST_F(SkinFrame, FrameButtonsFireTheirActionsWhileEnabled) {
   log.Clear();
   ClickAt(s.cx - 20 + 5, 15);  // close, 20 from the right
   ClickAt(30, 15);             // command 4321
-  ClickAt(s.cx - 40 + 5, 15);  // maximise: disabled by the style, so the frame is dragged
+  ClickAt(s.cx - 40 + 5, 15);  // maximise: the style has no maximise box, so there is no button
   ExpectSequence(log,
                  {{WM_SYSCOMMAND, kParent | kPosted | kWParam, SC_CLOSE},
                   {WM_COMMAND, kParent | kPosted | kWParam, 4321},
-                  {WM_SYSCOMMAND, kParent | kDefWinProc | kOptional}},  // the drag's SC_MOVE
-                 "close, command and a disabled maximise");
+                  {WM_SYSCOMMAND, kParent | kDefWinProc | kOptional}},  // the caption's drag (SC_MOVE)
+                 "close, command and no maximise");
 
-  EXPECT_EQ(EnableFrameButton(window, "MAX", TRUE), 1);  // names ignore case
+  // With a maximise box the button is there and maximises.
+  SetWindowLongA(window, GWL_STYLE, GetWindowLongA(window, GWL_STYLE) | WS_MAXIMIZEBOX);
   log.Clear();
   ClickAt(s.cx - 40 + 5, 15);
   ExpectSequence(log, {{WM_SYSCOMMAND, kParent | kPosted | kWParam, SC_MAXIMIZE}}, "an enabled maximise");
+  // Disabled, a press on it does nothing: no action, and no drag of the window.
+  EXPECT_EQ(EnableFrameButton(window, "MAX", FALSE), 1);  // names ignore case
+  log.Only({WM_COMMAND, WM_SYSCOMMAND, WM_NCLBUTTONDOWN, WM_NCLBUTTONUP, WM_NCLBUTTONDBLCLK});
+  log.Clear();
+  ClickAt(s.cx - 40 + 5, 15);
+  {
+    RECT r;
+    GetWindowRect(window, &r);
+    SendMessageA(window, WM_NCLBUTTONDBLCLK, HTCAPTION, MAKELPARAM(r.left + s.cx - 40 + 5, r.top + 15));
+  }
+  PumpMessages();
+  ExpectSequence(log, {}, "a press and a double click on a disabled button");
+  EXPECT_EQ(EnableFrameButton(window, "max", TRUE), 1);
+  log.Only({WM_COMMAND, WM_SYSCOMMAND});
   EXPECT_EQ(EnableFrameButton(window, "nope", TRUE), 0);
 
   // After a click a close button shows its hovered look; maximise and minimise return to normal.
@@ -261,6 +276,64 @@ TEST_F(SkinFrame, FrameButtonsFireTheirActionsWhileEnabled) {
   SendMessageA(window, WM_NCRBUTTONUP, HTCAPTION, MAKELPARAM(r.left + 50, r.top + 10));
   PumpMessages();
   ExpectSequence(log, {}, "a right click on the frame");
+}
+
+// The smallest size the frame allows keeps the buttons anchored left (to 58) clear of
+// those anchored right (close 20 from the right edge, maximise 40) with a 4-pixel gap;
+// a maximise button the style rules out takes no room.
+TEST_F(SkinFrame, MinimumTrackSizeKeepsTheButtonsApart) {
+  ASSERT_EQ(OpenSkinFile(WriteSkin(dir, "skin.dll", "Dialog", false).c_str()), 1);
+  struct Case {
+    DWORD style;
+    LONG ownMinimum;  // what the window's own procedure asks for
+    LONG width, height;
+  } cases[] = {
+      {WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU | WS_THICKFRAME, 0, 58 + 4 + 20, 36},
+      {WS_OVERLAPPEDWINDOW, 0, 58 + 4 + 40, 36},
+      {WS_OVERLAPPEDWINDOW, 300, 300, 300},  // a larger minimum of the window's own stays
+  };
+  for (const Case& c : cases) {
+    ASSERT_NE(Create(c.style), nullptr);
+    ASSERT_EQ(AttachWindowSkin(window, "Dialog"), 1);
+    MINMAXINFO info = {};
+    info.ptMaxTrackSize = {2000, 2000};
+    info.ptMinTrackSize = {c.ownMinimum, c.ownMinimum};
+    SendMessageA(window, WM_GETMINMAXINFO, 0, reinterpret_cast<LPARAM>(&info));
+    EXPECT_EQ(info.ptMinTrackSize.x, c.width) << std::hex << c.style;
+    EXPECT_GE(info.ptMinTrackSize.y, c.height) << std::hex << c.style;
+    DestroyWindow(window);
+  }
+}
+
+// A button whose action the window cannot carry out is neither drawn nor hit: the caption
+// under it drags, and it comes back when the style allows its action.
+TEST_F(SkinFrame, ButtonsTheWindowCannotUseAreHidden) {
+  ASSERT_EQ(OpenSkinFile(WriteSkin(dir, "skin.dll", "Dialog", false).c_str()), 1);
+  ASSERT_NE(Create(WS_OVERLAPPED | WS_CAPTION), nullptr);  // not even a system menu
+  ASSERT_EQ(AttachWindowSkin(window, "Dialog"), 1);
+  ShowWindow(window, SW_SHOW);
+  PumpMessages();
+  SIZE s = WindowSize();
+  HDC dc = GetWindowDC(window);
+  // The caption colour where close and maximise would be drawn.
+  EXPECT_EQ(GetPixel(dc, s.cx - 20 + 7, 15), kCaption);
+  EXPECT_EQ(GetPixel(dc, s.cx - 40 + 7, 15), kCaption);
+  ReleaseDC(window, dc);
+  log.Only({WM_SYSCOMMAND});
+  log.Clear();
+  ClickAt(s.cx - 20 + 5, 15);
+  PumpMessages();
+  for (const auto& entry : log.Entries()) EXPECT_NE(entry.wParam & 0xFFF0, static_cast<WPARAM>(SC_CLOSE));
+
+  SetWindowLongA(window, GWL_STYLE, GetWindowLongA(window, GWL_STYLE) | WS_SYSMENU);
+  PumpMessages();
+  dc = GetWindowDC(window);
+  EXPECT_NE(GetPixel(dc, s.cx - 20 + 7, 15), kCaption);  // close is back
+  EXPECT_EQ(GetPixel(dc, s.cx - 40 + 7, 15), kCaption);  // maximise still has no box
+  ReleaseDC(window, dc);
+  log.Clear();
+  ClickAt(s.cx - 20 + 5, 15);
+  ExpectSequence(log, {{WM_SYSCOMMAND, kParent | kPosted | kWParam, SC_CLOSE}}, "close once the style allows it");
 }
 
 TEST_F(SkinFrame, SkinChangesRepointWindowsOrGiveThemBack) {
@@ -322,6 +395,26 @@ TEST_F(SkinFrame, DestroyingASkinnedWindowEndsItsSkinner) {
   ASSERT_FALSE(log.Entries().empty());
   EXPECT_EQ(log.Entries().back().message, static_cast<UINT>(WM_NCDESTROY));  // the window's own procedure still ends it
   EXPECT_EQ(DetachWindowSkin(gone), 0);
+}
+
+// The dialog attach with a shaped-window object shapes the window as the shaped attach
+// does (a tool names only its object); a window without a caption that drags itself by
+// its face keeps doing so.
+TEST_F(SkinFrame, DialogAttachWithAShapedObjectShapesTheWindow) {
+  ASSERT_EQ(OpenSkinFile(WriteSkin(dir, "skin.dll", "Dialog", true).c_str()), 1);
+  ASSERT_NE(Create(WS_POPUP, 160, 56), nullptr);
+  ASSERT_EQ(AttachWindowSkin(window, "shape"), 1);
+  ShowWindow(window, SW_SHOW);
+  PumpMessages();
+  EXPECT_EQ(WindowSize().cx, 60);
+  EXPECT_EQ(WindowSize().cy, 40);
+  HRGN region = CreateRectRgn(0, 0, 0, 0);
+  ASSERT_NE(GetWindowRgn(window, region), ERROR);
+  EXPECT_FALSE(PtInRegion(region, 0, 0));  // the key colour's corner is cut away
+  EXPECT_TRUE(PtInRegion(region, 30, 20));
+  DeleteObject(region);
+  EXPECT_EQ(HitAt(30, 20), HTCLIENT);  // no caption: the window's own answer
+  EXPECT_EQ(DetachWindowSkin(window), 1);
 }
 
 TEST_F(SkinFrame, ShapedWindowsTakeTheImageSizeAndAreDraggedAnywhere) {
