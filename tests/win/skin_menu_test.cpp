@@ -188,6 +188,9 @@ enum { kOpenRow = 0, kSeparatorRow = 1, kSaveRow = 2, kMoreRow = 3, kExitRow = 4
 class SkinMenu : public ::testing::Test {
  protected:
   void SetUp() override {
+    // The mouse, wherever an earlier program left it, must not rest on a menu: its hover
+    // would move the active item under the keys the scripts press.
+    SetCursorPos(0, 0);
     ASSERT_EQ(StartSkinEngine(GetModuleHandleA(nullptr), "Demo", 0, 0), 1);
     ASSERT_EQ(OpenSkinFile(WriteMenuSkin(dir).c_str()), 1);
     log.Only({WM_INITMENUPOPUP, WM_MENUSELECT, WM_COMMAND, WM_SYSCOMMAND, WM_SKINMENU_ENDLOOP});
