@@ -98,6 +98,9 @@ bool LauncherWindow::OnInitDialog() {
   std::string skinFile = app->ProgramDir() + "\\skin\\skin.dll";
   OpenSkinFile(skinFile.c_str());
   AttachWindowSkin(Handle(), "Dialog");
+  // The pane's page text sits in a window of the pane's own that no skinner owns; its
+  // scroll bar is the skin's all the same.
+  if (HWND pageText = FindWindowExA(cataloguePane_, nullptr, "Edit", nullptr)) EnableSkinScrollbars(pageText, SB_BOTH);
 
   PostMessageA(Handle(), WM_LOADPLUGINS, 0, 0);
   MoveToSavedGeometry(Handle(), SettingsPath());
