@@ -26,25 +26,41 @@ void ButtonFamilySkin::SetCheckState(int state) {
   SetWindowWord(window_, 0, static_cast<WORD>((word & ~3u) | (state & 3)));
 }
 
-RECT ButtonFamilySkin::PlaceText(HDC dc, const RECT& area, const char* text, UINT format) const {
-  RECT measured = area;
-  DrawTextExA(dc, const_cast<char*>(text), -1, &measured, format | DT_CALCRECT, nullptr);
-  skinctl::PixelRect r = skinctl::PlaceContent(Style(), {area.left, area.top, area.right, area.bottom},
-                                               measured.right - measured.left, measured.bottom - measured.top);
+RECT ButtonFamilySkin::PlaceText(HDC dc, const RECT& area, const char* text, UINT format) {
+  HFONT font = static_cast<HFONT>(GetCurrentObject(dc, OBJ_FONT));
+  Measured& m = measured_;
+  if (!m.valid || m.font != font || m.format != format || !EqualRect(&m.area, &area) || m.text != text) {
+    RECT measured = area;
+    DrawTextExA(dc, const_cast<char*>(text), -1, &measured, format | DT_CALCRECT, nullptr);
+    m.text = text;
+    m.font = font;
+    m.format = format;
+    m.area = area;
+    m.size = {measured.right - measured.left, measured.bottom - measured.top};
+    m.valid = true;
+  }
+  skinctl::PixelRect r =
+      skinctl::PlaceContent(Style(), {area.left, area.top, area.right, area.bottom}, m.size.cx, m.size.cy);
   return {r.left, r.top, r.right, r.bottom};
 }
 
 void ButtonFamilySkin::DrawLabel(HDC dc, const RECT& area, const skinfile::TextStyle& effect, int limit) {
-  std::string text(static_cast<size_t>(limit) + 1, '\0');
-  int length = GetWindowTextA(window_, &text[0], limit + 1);
+  char buffer[512];
+  std::string heap;
+  char* text = buffer;
+  if (limit + 1 > static_cast<int>(sizeof buffer)) {
+    heap.resize(static_cast<size_t>(limit) + 1);
+    text = &heap[0];
+  }
+  int length = GetWindowTextA(window_, text, limit + 1);
   if (length <= 0) return;
-  text.resize(static_cast<size_t>(length));
+  text[length] = '\0';
   HFONT font = reinterpret_cast<HFONT>(SendMessageA(window_, WM_GETFONT, 0, 0));
   skindraw::SelectGuard selected(dc, font);
   bool rtl = (GetWindowLongA(window_, GWL_EXSTYLE) & WS_EX_RTLREADING) != 0;
   UINT format = skinctl::ButtonTextFormat(Style(), rtl);
-  RECT placed = PlaceText(dc, area, text.c_str(), format);
-  skindraw::DrawShadowText(dc, placed, effect, text.c_str(), length, format);
+  RECT placed = PlaceText(dc, area, text, format);
+  skindraw::DrawShadowText(dc, placed, effect, text, length, format);
 }
 
 void ButtonFamilySkin::Click() {
@@ -56,6 +72,7 @@ void ButtonFamilySkin::Click() {
 }
 
 LRESULT ButtonFamilySkin::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
+  if (message == WM_SETFONT) measured_.valid = false;  // a handle may come back as another font
   if (!object() || !Subclassed()) return ControlSkinner::HandleMessage(message, wParam, lParam);
   switch (message) {
     case WM_SETFOCUS:

@@ -33,7 +33,7 @@ skinfile::NinePart PushButtonSkin::Image(int look) const { return Field<skinfile
 
 skinfile::TextStyle PushButtonSkin::Effect(int look) const { return Field<skinfile::TextStyle>(kLookNames[look][1]); }
 
-int PushButtonSkin::Look() const {
+int PushButtonSkin::Look(bool focused) const {
   LRESULT state = const_cast<PushButtonSkin*>(this)->CallSaved(BM_GETSTATE, 0, 0);
   skinctl::PushInputs in;
   in.disabled = !IsWindowEnabled(window_);
@@ -42,7 +42,7 @@ int PushButtonSkin::Look() const {
   in.hovered = Hovered();
   in.hasHighlightImage = HasImage(Skin(), Image(skinctl::kPushHighlighted));
   in.checked = (state & BST_CHECKED) != 0;
-  in.focused = GetFocus() == window_;
+  in.focused = focused;
   in.isDefault = (Style() & BS_DEFPUSHBUTTON) != 0;
   return skinctl::ChoosePushLook(in);
 }
@@ -52,7 +52,8 @@ void PushButtonSkin::Paint(HDC dc) {
   GetClientRect(window_, &client);
   if (!object() || client.right <= 0 || client.bottom <= 0) return;
   if (!PaintParentBackground(dc)) skindraw::FillSolid(dc, client, GetSysColor(COLOR_BTNFACE));
-  int look = Look();
+  bool focused = GetFocus() == window_;
+  int look = Look(focused);
   KeyedImage& image = looks_[look];
   if (!image.Holds(client.right, client.bottom)) {
     skinfile::NinePart piece = Image(look);
@@ -62,7 +63,7 @@ void PushButtonSkin::Paint(HDC dc) {
   }
   image.Draw(dc, 0, 0);
   PaintContent(dc, client, look);
-  if (GetFocus() == window_ && !(SendMessageA(window_, WM_QUERYUISTATE, 0, 0) & UISF_HIDEFOCUS)) {
+  if (focused && !(SendMessageA(window_, WM_QUERYUISTATE, 0, 0) & UISF_HIDEFOCUS)) {
     skinfile::NinePart piece = Image(look);
     RECT focus = {piece.marginLeft, piece.marginTop, client.right - piece.marginRight,
                   client.bottom - piece.marginBottom};
@@ -103,6 +104,7 @@ void PushButtonSkin::BuildRegion() {
   RECT client;
   GetClientRect(window_, &client);
   if (client.right <= 0 || client.bottom <= 0) return;
+  if (regionSize_.cx == client.right && regionSize_.cy == client.bottom) return;
   skinfile::NinePart normal = Image(skinctl::kPushNormal);
   skindraw::OwnedBitmap bitmap;
   {
@@ -116,23 +118,36 @@ void PushButtonSkin::BuildRegion() {
   HRGN region = skindraw::RegionFromBitmap(bitmap.get(), RGB(255, 0, 255));
   if (!region) return;
   SetWindowRgn(window_, nullptr, FALSE);
-  SetWindowRgn(window_, region, TRUE);  // the system owns it from here
+  if (SetWindowRgn(window_, region, TRUE)) regionSize_ = {client.right, client.bottom};  // the system owns it
+}
+
+void PushButtonSkin::DropLooks() {
+  for (KeyedImage& image : looks_) image.Drop();
 }
 
 void PushButtonSkin::OnObjectApplied() {
-  for (KeyedImage& image : looks_) image.Drop();
+  DropLooks();
+  regionSize_ = {};  // another image: cut again
   if (Subclassed() && IsWindow(window_)) BuildRegion();
 }
 
-void PushButtonSkin::OnAttached() { BuildRegion(); }
+void PushButtonSkin::OnAttached() {
+  regionSize_ = {};
+  BuildRegion();
+}
 
 LRESULT PushButtonSkin::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
   if (!object() || !Subclassed()) return ButtonFamilySkin::HandleMessage(message, wParam, lParam);
   switch (message) {
     case WM_SIZE: {
       LRESULT result = CallSaved(message, wParam, lParam);
-      for (KeyedImage& image : looks_) image.Drop();
-      BuildRegion();
+      // A size message for the size already cut keeps the looks and the region.
+      RECT client;
+      GetClientRect(window_, &client);
+      if (client.right != regionSize_.cx || client.bottom != regionSize_.cy) {
+        DropLooks();
+        BuildRegion();
+      }
       return result;
     }
     case BM_SETSTYLE: {

@@ -20,12 +20,15 @@ class PushButtonSkin : public ButtonFamilySkin {
  private:
   skinfile::NinePart Image(int look) const;
   skinfile::TextStyle Effect(int look) const;
-  int Look() const;
+  int Look(bool focused) const;
   void PaintContent(HDC dc, const RECT& client, int look);
-  // The region of the normal image's pixels that are not magenta, set on the window.
+  // The region of the normal image's pixels that are not magenta, set on the window;
+  // kept while the size and the image stay the same.
   void BuildRegion();
+  void DropLooks();
 
   KeyedImage looks_[6];  // each look drawn at the client size
+  SIZE regionSize_ = {};  // the client size the window region was cut for; 0 x 0 when none
 };
 
 }  // namespace skin
