@@ -1,7 +1,8 @@
 // Prints what skinned simple controls cost under the running system: one paint of a
 // skinned push button, check box and progress bar against the system's own paint of the
 // same control in the same run, and a window of 50 such controls repainted skinned
-// against the same window unskinned. It measures; it does not pass or fail.
+// against the same window unskinned, each as the median and the best of many rounds.
+// It measures; it does not pass or fail.
 #include <windows.h>
 
 #include <commctrl.h>
@@ -20,21 +21,41 @@ namespace {
 double MillisecondsPerCall(int calls, const std::function<void()>& call) {
   LARGE_INTEGER frequency, start, end;
   QueryPerformanceFrequency(&frequency);
-  call();  // warm up caches and lazily built state
   QueryPerformanceCounter(&start);
   for (int i = 0; i < calls; ++i) call();
   QueryPerformanceCounter(&end);
   return 1000.0 * double(end.QuadPart - start.QuadPart) / double(frequency.QuadPart) / calls;
 }
 
-// The machine is shared: the two sides take turns, and each keeps its best round.
+double Median(std::vector<double> values) {
+  std::sort(values.begin(), values.end());
+  size_t n = values.size();
+  return n % 2 ? values[n / 2] : (values[n / 2 - 1] + values[n / 2]) / 2;
+}
+
+double Min(const std::vector<double>& values) { return *std::min_element(values.begin(), values.end()); }
+
+constexpr int kRounds = 21;
+
+// The machine is shared, and a busy moment slows a paint several times over (every call
+// into the window server waits its turn). So both sides are warmed up first, then take
+// turns in short rounds; a round's ratio compares the two measured moments apart, and the
+// median over the rounds is the figure, the minimum its best case.
 void Compare(const char* what, int calls, const std::function<void()>& system, const std::function<void()>& skin) {
-  double bestSystem = 1e9, bestSkin = 1e9;
-  for (int round = 0; round < 7; ++round) {
-    bestSystem = std::min(bestSystem, MillisecondsPerCall(calls, system));
-    bestSkin = std::min(bestSkin, MillisecondsPerCall(calls, skin));
+  for (int i = 0; i < calls; ++i) {
+    system();
+    skin();
   }
-  std::printf("%s: skinned %.4f ms, system %.4f ms, ratio %.2f\n", what, bestSkin, bestSystem, bestSkin / bestSystem);
+  std::vector<double> systemTimes, skinTimes, ratios;
+  for (int round = 0; round < kRounds; ++round) {
+    systemTimes.push_back(MillisecondsPerCall(calls, system));
+    skinTimes.push_back(MillisecondsPerCall(calls, skin));
+    ratios.push_back(skinTimes.back() / systemTimes.back());
+  }
+  std::printf("%s: skinned median %.4f min %.4f ms, system median %.4f min %.4f ms, "
+              "ratio median %.2f (of mins %.2f, rounds %.2f..%.2f)\n",
+              what, Median(skinTimes), Min(skinTimes), Median(systemTimes), Min(systemTimes), Median(ratios),
+              Min(skinTimes) / Min(systemTimes), Min(ratios), *std::max_element(ratios.begin(), ratios.end()));
 }
 
 void Repaint(HWND window, UINT flags = 0) {
@@ -106,6 +127,13 @@ int main() {
     UpdateWindow(w);
   }
   testing_support::PumpMessages(nullptr, 5000);
+  // What the system does once after windows appear (surfaces, fonts, first paints) settles
+  // before any round is timed.
+  for (int i = 0; i < 20; ++i) {
+    Repaint(plain.window, RDW_ERASE | RDW_ALLCHILDREN);
+    Repaint(skinned.window, RDW_ERASE | RDW_ALLCHILDREN);
+  }
+  testing_support::PumpMessages(nullptr, 500);
 
   struct Pair {
     const char* what;
@@ -113,8 +141,8 @@ int main() {
   } pairs[] = {{"push button, 100 x 28", plain.button, skinned.button},
                {"check box, 100 x 20", plain.check, skinned.check},
                {"progress bar, 100 x 18", plain.progress, skinned.progress}};
-  for (const Pair& p : pairs) Compare(p.what, 200, [&] { Repaint(p.system); }, [&] { Repaint(p.skin); });
-  Compare("window of 50 controls", 10, [&] { Repaint(plain.window, RDW_ERASE | RDW_ALLCHILDREN); },
+  for (const Pair& p : pairs) Compare(p.what, 50, [&] { Repaint(p.system); }, [&] { Repaint(p.skin); });
+  Compare("window of 50 controls", 3, [&] { Repaint(plain.window, RDW_ERASE | RDW_ALLCHILDREN); },
           [&] { Repaint(skinned.window, RDW_ERASE | RDW_ALLCHILDREN); });
   DestroyWindow(plain.window);
   DestroyWindow(skinned.window);
