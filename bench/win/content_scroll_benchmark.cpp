@@ -9,19 +9,13 @@
 #include <functional>
 #include <string>
 
+#include "bench_timing.h"
 #include "skin/engine/skin_engine.h"
 #include "support/wait.h"
 
 namespace {
 
-double Milliseconds(const std::function<void()>& run) {
-  LARGE_INTEGER frequency, start, end;
-  QueryPerformanceFrequency(&frequency);
-  QueryPerformanceCounter(&start);
-  run();
-  QueryPerformanceCounter(&end);
-  return 1000.0 * double(end.QuadPart - start.QuadPart) / double(frequency.QuadPart);
-}
+using bench::Milliseconds;
 
 struct Panel {
   HWND window, list, edit;

@@ -9,6 +9,7 @@
 #include <cstdlib>
 #include <functional>
 
+#include "bench_timing.h"
 #include "skin/draw/gdi_draw.h"
 #include "skin/engine/skin_engine.h"
 #include "support/test_skin.h"
@@ -16,15 +17,7 @@
 
 namespace {
 
-double MillisecondsPerCall(int calls, const std::function<void()>& call) {
-  LARGE_INTEGER frequency, start, end;
-  QueryPerformanceFrequency(&frequency);
-  call();  // warm up caches and lazily built state
-  QueryPerformanceCounter(&start);
-  for (int i = 0; i < calls; ++i) call();
-  QueryPerformanceCounter(&end);
-  return 1000.0 * double(end.QuadPart - start.QuadPart) / double(frequency.QuadPart) / calls;
-}
+using bench::MillisecondsPerCall;
 
 // One plain copy of width x height from source to dest, the yardstick of both figures.
 double BlitMilliseconds(int calls, HDC dest, HDC source, int width, int height) {

@@ -8,6 +8,7 @@
 #include <functional>
 #include <string>
 
+#include "bench_timing.h"
 #include "skin/engine/skin_engine.h"
 #include "skin/scrollbar/scroll_redirect.h"
 #include "support/process_fixture.h"
@@ -16,13 +17,7 @@
 namespace {
 
 double MicrosecondsPerCall(int calls, const std::function<void()>& call) {
-  LARGE_INTEGER frequency, start, end;
-  QueryPerformanceFrequency(&frequency);
-  call();
-  QueryPerformanceCounter(&start);
-  for (int i = 0; i < calls; ++i) call();
-  QueryPerformanceCounter(&end);
-  return 1e6 * double(end.QuadPart - start.QuadPart) / double(frequency.QuadPart) / calls;
+  return 1000.0 * bench::MillisecondsPerCall(calls, call);
 }
 
 HWND MakeWindow(int x) {

@@ -137,6 +137,17 @@ bool ControlSkinner::PaintParentBackground(HDC dc) {
                                 reinterpret_cast<LPARAM>(window_)) != 0;
 }
 
+void ControlSkinner::ShowParentThrough() {
+  SetWindowLongA(window_, GWL_EXSTYLE, GetWindowLongA(window_, GWL_EXSTYLE) | WS_EX_TRANSPARENT);
+  HWND parent = GetParent(window_);
+  if (!parent) return;
+  RECT r;
+  GetWindowRect(window_, &r);
+  MapWindowPoints(nullptr, parent, reinterpret_cast<POINT*>(&r), 2);
+  InvalidateRect(parent, &r, TRUE);
+  UpdateWindow(parent);
+}
+
 LRESULT ControlSkinner::CallSavedHidden(UINT message, WPARAM wParam, LPARAM lParam) {
   HWND window = window_;
   LONG style = GetWindowLongA(window, GWL_STYLE);

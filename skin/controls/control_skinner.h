@@ -40,6 +40,9 @@ class ControlSkinner : public Skinner {
   // The parent's background under the control into a DC of the control's client size;
   // false when no window holds one.
   bool PaintParentBackground(HDC dc);
+  // Lets the parent show through the control (WS_EX_TRANSPARENT) and repaints the
+  // parent under it at once, so the first paint has that background.
+  void ShowParentThrough();
   // Paints into an off-screen image and copies it to the control at once.
   void RepaintNow();
   void OnNcDestroy() override;

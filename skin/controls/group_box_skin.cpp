@@ -8,15 +8,7 @@ namespace skin {
 
 bool GroupBoxSkin::Attach(HWND control) {
   if (!ControlSkinner::Attach(control)) return false;
-  SetWindowLongA(control, GWL_EXSTYLE, GetWindowLongA(control, GWL_EXSTYLE) | WS_EX_TRANSPARENT);
-  HWND parent = GetParent(control);
-  if (parent) {
-    RECT r;
-    GetWindowRect(control, &r);
-    MapWindowPoints(nullptr, parent, reinterpret_cast<POINT*>(&r), 2);
-    InvalidateRect(parent, &r, TRUE);
-    UpdateWindow(parent);
-  }
+  ShowParentThrough();
   return true;
 }
 

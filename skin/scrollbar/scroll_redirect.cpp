@@ -31,64 +31,66 @@ struct Patch {
 SystemScrollFunctions systemFunctions = {};
 bool installed = false;
 
+// The engine's record when it serves this window's bar; a scroll-bar control's own
+// bar (SB_CTL) always stays with the system.
+ScrollWindowState* EngineRecord(HWND window, int bar) { return bar != SB_CTL ? StateOf(window) : nullptr; }
+
 BOOL WINAPI RedirectEnableScrollBar(HWND window, UINT bar, UINT arrows) {
-  ScrollWindowState* state = bar != SB_CTL ? StateOf(window) : nullptr;
+  ScrollWindowState* state = EngineRecord(window, bar);
   return state ? EngineEnableScrollBar(window, state, bar, arrows) : System().EnableScrollBar(window, bar, arrows);
 }
 
 BOOL WINAPI RedirectGetScrollInfo(HWND window, int bar, LPSCROLLINFO info) {
-  ScrollWindowState* state = bar != SB_CTL ? StateOf(window) : nullptr;
+  ScrollWindowState* state = EngineRecord(window, bar);
   return state ? EngineGetScrollInfo(state, bar, info) : System().GetScrollInfo(window, bar, info);
 }
 
 int WINAPI RedirectGetScrollPos(HWND window, int bar) {
-  ScrollWindowState* state = bar != SB_CTL ? StateOf(window) : nullptr;
+  ScrollWindowState* state = EngineRecord(window, bar);
   return state ? EngineGetScrollPos(state, bar) : System().GetScrollPos(window, bar);
 }
 
 BOOL WINAPI RedirectGetScrollRange(HWND window, int bar, LPINT min, LPINT max) {
-  ScrollWindowState* state = bar != SB_CTL ? StateOf(window) : nullptr;
+  ScrollWindowState* state = EngineRecord(window, bar);
   return state ? EngineGetScrollRange(state, bar, min, max) : System().GetScrollRange(window, bar, min, max);
 }
 
 int WINAPI RedirectSetScrollInfo(HWND window, int bar, LPCSCROLLINFO info, BOOL redraw) {
-  ScrollWindowState* state = bar != SB_CTL ? StateOf(window) : nullptr;
+  ScrollWindowState* state = EngineRecord(window, bar);
   return state ? EngineSetScrollInfo(window, state, bar, info, redraw) : System().SetScrollInfo(window, bar, info, redraw);
 }
 
 int WINAPI RedirectSetScrollPos(HWND window, int bar, int pos, BOOL redraw) {
-  ScrollWindowState* state = bar != SB_CTL ? StateOf(window) : nullptr;
+  ScrollWindowState* state = EngineRecord(window, bar);
   return state ? EngineSetScrollPos(window, state, bar, pos, redraw) : System().SetScrollPos(window, bar, pos, redraw);
 }
 
 BOOL WINAPI RedirectSetScrollRange(HWND window, int bar, int min, int max, BOOL redraw) {
-  ScrollWindowState* state = bar != SB_CTL ? StateOf(window) : nullptr;
+  ScrollWindowState* state = EngineRecord(window, bar);
   return state ? EngineSetScrollRange(window, state, bar, min, max, redraw)
                : System().SetScrollRange(window, bar, min, max, redraw);
 }
 
 BOOL WINAPI RedirectShowScrollBar(HWND window, int bar, BOOL show) {
-  ScrollWindowState* state = bar != SB_CTL ? StateOf(window) : nullptr;
+  ScrollWindowState* state = EngineRecord(window, bar);
   return state ? EngineShowScrollBar(window, state, bar, show) : System().ShowScrollBar(window, bar, show);
 }
 
+// One row of the table; the redirect must have the system function's exact type.
+template <typename Function>
+Patch Row(const char* name, Function* redirect, Function** original) {
+  return {name, reinterpret_cast<void*>(redirect), reinterpret_cast<void**>(original)};
+}
+
 Patch patches[] = {
-    {"EnableScrollBar", reinterpret_cast<void*>(&RedirectEnableScrollBar),
-     reinterpret_cast<void**>(&systemFunctions.EnableScrollBar)},
-    {"GetScrollInfo", reinterpret_cast<void*>(&RedirectGetScrollInfo),
-     reinterpret_cast<void**>(&systemFunctions.GetScrollInfo)},
-    {"GetScrollPos", reinterpret_cast<void*>(&RedirectGetScrollPos),
-     reinterpret_cast<void**>(&systemFunctions.GetScrollPos)},
-    {"GetScrollRange", reinterpret_cast<void*>(&RedirectGetScrollRange),
-     reinterpret_cast<void**>(&systemFunctions.GetScrollRange)},
-    {"SetScrollInfo", reinterpret_cast<void*>(&RedirectSetScrollInfo),
-     reinterpret_cast<void**>(&systemFunctions.SetScrollInfo)},
-    {"SetScrollPos", reinterpret_cast<void*>(&RedirectSetScrollPos),
-     reinterpret_cast<void**>(&systemFunctions.SetScrollPos)},
-    {"SetScrollRange", reinterpret_cast<void*>(&RedirectSetScrollRange),
-     reinterpret_cast<void**>(&systemFunctions.SetScrollRange)},
-    {"ShowScrollBar", reinterpret_cast<void*>(&RedirectShowScrollBar),
-     reinterpret_cast<void**>(&systemFunctions.ShowScrollBar)},
+    Row("EnableScrollBar", &RedirectEnableScrollBar, &systemFunctions.EnableScrollBar),
+    Row("GetScrollInfo", &RedirectGetScrollInfo, &systemFunctions.GetScrollInfo),
+    Row("GetScrollPos", &RedirectGetScrollPos, &systemFunctions.GetScrollPos),
+    Row("GetScrollRange", &RedirectGetScrollRange, &systemFunctions.GetScrollRange),
+    Row("SetScrollInfo", &RedirectSetScrollInfo, &systemFunctions.SetScrollInfo),
+    Row("SetScrollPos", &RedirectSetScrollPos, &systemFunctions.SetScrollPos),
+    Row("SetScrollRange", &RedirectSetScrollRange, &systemFunctions.SetScrollRange),
+    Row("ShowScrollBar", &RedirectShowScrollBar, &systemFunctions.ShowScrollBar),
 };
 
 HMODULE User32() { return GetModuleHandleA("user32.dll"); }
