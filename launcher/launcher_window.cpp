@@ -51,6 +51,7 @@ const framework::MessageEntry<LauncherWindow> LauncherWindow::kMessages[] = {
     {WM_MOVE, 0, 0, &LauncherWindow::OnMove, After::kDefault},
     {WM_WINDOWPOSCHANGED, 0, 0, &LauncherWindow::OnWindowPosChanged, After::kDefault},
     {WM_ACTIVATE, 0, 0, &LauncherWindow::OnActivate, After::kDefault},
+    {WM_MOUSEACTIVATE, 0, 0, &LauncherWindow::OnMouseActivate, After::kDefault},
     {WM_RAISETOOLS, 0, 0, &LauncherWindow::OnRaiseTools, After::kHandled},
     {WM_TIMER, 0, 0, &LauncherWindow::OnTimer, After::kDefault},
     {WM_LOADPLUGINS, 0, 0, &LauncherWindow::OnLoadPlugins, After::kHandled},
@@ -216,6 +217,13 @@ LRESULT LauncherWindow::OnActivate(WPARAM wParam, LPARAM) {
     plugins_.RaiseOwnedTools(Handle());
     PostMessageA(Handle(), WM_RAISETOOLS, 0, 0);
   }
+  return 0;
+}
+
+// A click inside the already active window: Wine can put the window over its tools then,
+// without a position change of its own, so they are raised once the click has been handled.
+LRESULT LauncherWindow::OnMouseActivate(WPARAM, LPARAM) {
+  PostMessageA(Handle(), WM_RAISETOOLS, 0, 0);
   return 0;
 }
 

@@ -484,6 +484,22 @@ TEST(SkinnedLauncher, ToolsDockAtItsHeightTheClockIsRoundAndBothStayAbove) {
   SetForegroundWindow(window);
   SetWindowPos(window, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE);
   EXPECT_TRUE(WaitFor([&] { return above(clock, window) && above(notes, window); }));
+  // Real clicks on the caption, then inside the client area of the window already active:
+  // Wine can put the window over its tools then.
+  auto click = [](int x, int y) {
+    SetCursorPos(x, y);
+    for (DWORD flags : {MOUSEEVENTF_LEFTDOWN, MOUSEEVENTF_LEFTUP}) {
+      INPUT in = {};
+      in.type = INPUT_MOUSE;
+      in.mi.dwFlags = flags;
+      SendInput(1, &in, sizeof in);
+    }
+    Sleep(700);
+  };
+  RECT frame = WindowRectOf(window);
+  click((frame.left + frame.right) / 2, frame.top + 12);
+  click((frame.left + frame.right) / 2, (frame.top + frame.bottom) / 2);
+  EXPECT_TRUE(WaitFor([&] { return above(clock, window) && above(notes, window); }));
 
   // Hidden to the tray, the notes follow the window off the screen, not a pixel left.
   PostMessageA(window, WM_SYSCOMMAND, SC_MINIMIZE, 0);
